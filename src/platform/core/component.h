@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/handle.h"
+#include "platform/core/sequence.h"
+#include "platform/core/type_info.h"
+
+namespace vondra::platform {
+
+class Collider;
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+struct Collision;
+
+using SequenceId = std::uint64_t;
+
+// The base of everything attached to a scene object. The engine calls the hooks; game code
+// overrides the ones it needs. See Engine for the order of a frame.
+class Component {
+ public:
+  Component() = default;
+  // A copy (a template copied into the scene) takes the settings, not the engine state.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  virtual const TypeInfo& typeInfo() const;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  Handle<Component> handle() const { return Handle<Component>(handle_); }
+
+  template <class T>
+  T* getComponent() const;
+
+  // Hooks, all empty by default.
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onStart() {}
+  virtual void onUpdate() { overridesUpdate_ = false; }
+  virtual void onLateUpdate() { overridesLateUpdate_ = false; }
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(Collision& /*collision*/) {}
+
+  // Timed sequences: runs `sequence` at once up to its first wait. Ends on its own, when the
+  // object stops being active in the hierarchy, or when the scene unloads.
+  SequenceId startSequence(Sequence sequence);
+  void stopSequence(SequenceId id);
+  void stopAllSequences();
+
+  // Delayed calls: runs this component's operation `operation` (registered in its TypeInfo)
+  // after `delay` seconds of scaled time.
+  void invoke(std::string_view operation, float delay);
+  void cancelInvoke(std::string_view operation = {});
+  bool isInvoking(std::string_view operation) const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+
+  void refreshRunnable();
+
+  GameObject* object_ = nullptr;
+  HandleTable::Id handle_{};
+  bool enabled_ = true;
+  bool created_ = false;    // onCreate ran
+  bool started_ = false;    // onStart ran
+  bool enableCalled_ = false;  // onEnable ran without a matching onDisable
+  bool destroyed_ = false;  // marked for destruction at the end of the frame
+  bool runnable_ = false;   // created, started, enabled and active: gets onUpdate
+  bool overridesUpdate_ = true;
+  bool overridesLateUpdate_ = true;
+  bool pendingStart_ = false;
+};
+
+}  // namespace vondra::platform
+
+#include "platform/core/game_object.h"
+
+namespace vondra::platform {
+template <class T>
+T* Component::getComponent() const {
+  return object_->getComponent<T>();
+}
+}  // namespace vondra::platform

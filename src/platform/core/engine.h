@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/debug_log.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/scene.h"
+#include "platform/core/sequence.h"
+#include "platform/core/time.h"
+
+namespace vondra::platform {
+
+class Settings;
+
+// One entry of the build list: a scene's name and the function that fills it.
+struct SceneEntry {
+  std::string name;
+  std::function<void(Scene&)> build;
+};
+
+// The frame loop and everything that lives across scenes: time, the loaded scene and the
+// persistent one, timed sequences, delayed calls and the services (store, device, ...).
+//
+// One frame (frame()):
+//   1. time advances;
+//   2. pending onStart calls run;
+//   3. fixed physics steps (none while the time scale is 0);
+//   4. onUpdate of every enabled component on an active object, in creation order;
+//   5. due timed sequences resume, then due delayed calls run;
+//   6. onLateUpdate, then the render callback;
+//   7. deferred destruction, then a requested scene load takes effect.
+class Engine {
+ public:
+  explicit Engine(DebugLog& log);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  DebugLog& log() const { return *log_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // The store every component reads; the owner of the engine provides it.
+  void setSettings(Settings* settings) { settings_ = settings; }
+  Settings& settings() const;
+
+  // Services by type: created on first use when default-constructible, else provided.
+  template <class T>
+  T& service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    if constexpr (std::is_default_constructible_v<T>) {
+      auto created = std::make_shared<T>();
+      T& ref = *created;
+      services_[std::type_index(typeid(T))] = std::move(created);
+      return ref;
+    } else {
+      throw std::logic_error("engine has no service of the asked type");
+    }
+  }
+  template <class T>
+  void provide(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  bool hasService() const {
+    return services_.count(std::type_index(typeid(T))) > 0;
+  }
+
+  // Build list.
+  void setBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+  const std::vector<SceneEntry>& buildList() const { return buildList_; }
+  int sceneIndex(std::string_view name) const;  // -1 if not in the build list
+
+  // Requests a load that takes effect at the end of the frame. An unknown scene is logged and
+  // ignored.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  // Loads at once (before the first frame, or from a test between frames).
+  void loadSceneNow(int buildIndex);
+  // Loads a scene from an ad-hoc builder (tests).
+  void loadSceneNow(std::string name, const std::function<void(Scene&)>& build);
+  bool loadPending() const { return requestedScene_ >= 0; }
+
+  Scene& activeScene() const { return *activeScene_; }
+  Scene& persistentScene() const { return *persistentScene_; }
+  // Moves a root object (or the root above it) to the persistent scene.
+  void dontDestroyOnLoad(GameObject& object);
+
+  // Lookups over the loaded and the persistent scene; active objects only.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType() const {
+    for (Component* c : components_)
+      if (c != nullptr && !c->destroyed_ && c->object_->activeInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  // Every live component, in creation order (null entries are destroyed ones).
+  const std::vector<Component*>& components() const { return components_; }
+
+  // Copies a template tree into the loaded scene (or under `parent`). The copy's references to
+  // objects inside the template point at their copies.
+  GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                          GameObject* parent = nullptr);
+  // Builds a new object with `build` and gives its components their hooks when done.
+  GameObject& instantiate(const std::function<void(GameObject&)>& build, std::string name,
+                          GameObject* parent = nullptr);
+  // Destruction happens at the end of the frame.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+
+  // One frame of `seconds` real time.
+  void frame(float seconds);
+  void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
+  void setRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+  float maximumDeltaTime = 0.25f;
+
+  // Timed sequences and delayed calls (Component forwards here).
+  SequenceId startSequence(Component& owner, Sequence sequence);
+  void stopSequence(SequenceId id);
+  void stopSequencesOf(const Component& owner);
+  std::size_t runningSequenceCount() const;
+  void invoke(Component& target, std::string_view operation, float delay);
+  void cancelInvoke(const Component& target, std::string_view operation);
+  bool isInvoking(const Component& target, std::string_view operation) const;
+
+  // Runs a hook, logging (not propagating) what it throws, so one failing component does not
+  // take the game down.
+  void guarded(const Component& component, const char* hook, const std::function<void()>& call);
+
+  // Engine internals used by GameObject and Component.
+  void registerComponent(Component& component);
+  void activate(Component& component);
+  void deactivate(Component& component, bool stopSequences);
+  void componentEnabledChanged(Component& component);
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  struct RunningSequence {
+    SequenceId id = 0;
+    HandleTable::Id owner{};
+    Sequence::Handle handle;
+    bool executing = false;
+    bool cancelled = false;
+    bool dead = false;
+  };
+  struct DelayedCall {
+    HandleTable::Id target{};
+    std::string operation;
+    double due = 0.0;
+    std::int64_t frame = 0;
+    bool done = false;
+  };
+
+  // Adds hooks for the components created since `firstComponent`, once a batch is built.
+  class Batch;
+  void flushBatch(std::size_t firstComponent);
+  void requestStart(Component& component);
+  void runPendingStarts();
+  void runSequences();
+  void runDelayedCalls();
+  void resume(RunningSequence& sequence);
+  void finish(RunningSequence& sequence);
+  void destroyNow(GameObject& object);
+  void releaseComponent(Component& component);
+  void unloadScene(Scene& scene);
+  void buildScene(std::string name, int buildIndex, const std::function<void(Scene&)>& build);
+  void compact();
+  void searchObjects(const std::function<bool(GameObject&)>& visit) const;
+
+  DebugLog* log_;
+  Settings* settings_ = nullptr;
+  Time time_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<SceneEntry> buildList_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::unique_ptr<Scene> activeScene_;
+  int requestedScene_ = -1;
+  std::vector<Component*> components_;
+  std::vector<HandleTable::Id> pendingStarts_;
+  std::vector<std::unique_ptr<RunningSequence>> sequences_;
+  std::vector<DelayedCall> delayedCalls_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> destroyComponentQueue_;
+  SequenceId nextSequenceId_ = 1;
+  int buildDepth_ = 0;
+  int sequenceDepth_ = 0;
+  double physicsAccumulator_ = 0.0;
+  std::function<void(float)> physicsStep_;
+  std::function<void()> render_;
+};
+
+}  // namespace vondra::platform

@@ -1,0 +1,49 @@
+#include "platform/core/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.h"
+
+namespace vondra::platform {
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                    glm::scale(glm::mat4(1.0f), localScale);
+  const Transform* p = parent();
+  return p ? p->localToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? Vec3(p->localToWorld() * Vec4(localPosition, 1.0f)) : localPosition;
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? p->rotation() * localRotation : localRotation;
+}
+
+void Transform::setPosition(const Vec3& world) {
+  const Transform* p = parent();
+  localPosition = p ? Vec3(glm::inverse(p->localToWorld()) * Vec4(world, 1.0f)) : world;
+}
+
+void Transform::setRotation(const Quat& world) {
+  const Transform* p = parent();
+  localRotation = p ? glm::inverse(p->rotation()) * world : world;
+}
+
+Vec3 Transform::forward() const { return rotation() * Vec3(0.0f, 0.0f, 1.0f); }
+Vec3 Transform::right() const { return rotation() * Vec3(1.0f, 0.0f, 0.0f); }
+Vec3 Transform::up() const { return rotation() * Vec3(0.0f, 1.0f, 0.0f); }
+
+void Transform::rotate(const Vec3& degrees) {
+  localRotation = localRotation * eulerDegrees(degrees.x, degrees.y, degrees.z);
+}
+
+}  // namespace vondra::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace vondra::platform {
+class Settings;
+}
+
+namespace vondra {
+
+// An unlock key counts as set when it holds any non-empty text.
+bool isUnlockKeySet(const platform::Settings& settings, std::string_view key);
+bool isLevelUnlocked(const platform::Settings& settings, std::string_view prefix, int level);
+bool isVehicleBought(const platform::Settings& settings, int car);
+// Only exactly "On" means sound on; anything else, empty included, is off.
+bool isSoundOn(const platform::Settings& settings);
+// Adds `amount` to the coin balance (read with default 0, written back as the sum).
+void addScore(platform::Settings& settings, int amount);
+
+}  // namespace vondra
