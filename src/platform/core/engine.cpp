@@ -382,6 +382,7 @@ void Engine::frame(float seconds) {
   time_.time += time_.deltaTime;
   time_.unscaledTime += length;
   time_.frameCount += 1;
+  input_.beginFrame();
 
   // 2. Pending starts.
   runPendingStarts();

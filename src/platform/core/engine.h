@@ -18,6 +18,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 
 namespace vondra::platform {
 
@@ -50,6 +51,8 @@ class Engine {
   DebugLog& log() const { return *log_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
 
   // The store every component reads; the owner of the engine provides it.
   void setSettings(Settings* settings) { settings_ = settings; }
@@ -185,6 +188,7 @@ class Engine {
   DebugLog* log_;
   Settings* settings_ = nullptr;
   Time time_;
+  Input input_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<SceneEntry> buildList_;
   std::unique_ptr<Scene> persistentScene_;

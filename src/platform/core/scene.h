@@ -33,7 +33,7 @@ class Scene {
   GameObject* findPath(std::string_view path) const;
 
   // The sky the renderer draws behind the scene (may be null).
-  Material* skybox = nullptr;
+  std::shared_ptr<Material> skybox;
 
  private:
   friend class Engine;

@@ -1,0 +1,17 @@
+#include "scenes/build_list.h"
+
+#include "scenes/level_scenes.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/startup_scene.h"
+
+namespace vondra::scenes {
+
+std::vector<platform::SceneEntry> buildList() {
+  return {
+      {kStartupScene, buildStartupScene},   {kMainMenu, buildMainMenuScene},
+      {kVondraWash, buildVondraWashScene},  {kVondraStunt, buildVondraStuntScene},
+      {kVondraParking, buildVondraParkingScene}, {kRacingScene, buildRacingScene},
+  };
+}
+
+}  // namespace vondra::scenes

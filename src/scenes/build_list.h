@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace vondra::scenes {
+
+// Scene names as the game loads them.
+inline constexpr const char* kStartupScene = "Startup";
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kVondraWash = "VondraWash";
+inline constexpr const char* kVondraStunt = "VondraStunt";
+inline constexpr const char* kVondraParking = "VondraParking";
+inline constexpr const char* kRacingScene = "RacingScene";
+
+// The build list: index 0 the start-up scene, 1 the menu, then the level scenes.
+std::vector<platform::SceneEntry> buildList();
+
+}  // namespace vondra::scenes
