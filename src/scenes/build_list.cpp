@@ -8,8 +8,8 @@ namespace vondra::scenes {
 
 std::vector<platform::SceneEntry> buildList() {
   return {
-      {kStartupScene, buildStartupScene},   {kMainMenu, buildMainMenuScene},
-      {kVondraWash, buildVondraWashScene},  {kVondraStunt, buildVondraStuntScene},
+      {kStartupScene, buildStartupScene},        {kMainMenu, buildMainMenuScene},
+      {kVondraWash, buildVondraWashScene},       {kVondraStunt, buildVondraStuntScene},
       {kVondraParking, buildVondraParkingScene}, {kRacingScene, buildRacingScene},
   };
 }

@@ -4,7 +4,7 @@
 
 namespace vondra::scenes {
 
-// The menu: its panels come with the menu's components; for now the scene holds its camera.
+// The menu scene.
 void buildMainMenuScene(platform::Scene& scene);
 
 }  // namespace vondra::scenes

@@ -25,8 +25,8 @@ int readLevelNumber(const platform::Settings& settings, platform::DebugLog& log,
   const std::string stored = settings.getString(key, "");
   if (stored.empty()) return whenEmpty;
   if (auto number = parseLevelNumber(stored)) return *number;
-  log.write("stored " + std::string(key) + " \"" + stored + "\" is not a level number; playing level " +
-            std::to_string(kFallbackLevelNumber));
+  log.write("stored " + std::string(key) + " \"" + stored +
+            "\" is not a level number; playing level " + std::to_string(kFallbackLevelNumber));
   return kFallbackLevelNumber;
 }
 

@@ -1,0 +1,65 @@
+#include "state/stored_progress.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/debug_log.h"
+#include "platform/store/settings.h"
+#include "state/stored_keys.h"
+
+namespace vondra {
+namespace {
+
+class StoredProgress : public ::testing::Test {
+ protected:
+  platform::DebugLog log;
+  std::unique_ptr<platform::Settings> settings = platform::Settings::inMemory(log);
+};
+
+TEST(StoredKeys, NumberedKeysArePrefixAndPlainDecimal) {
+  EXPECT_EQ(keys::numbered(keys::LevelPrefix, 4), "Level4");
+  EXPECT_EQ(keys::numbered(keys::VehiclePrefix, 2), "Vehicle2");
+  EXPECT_EQ(keys::numbered(keys::StuntLevelPrefix, 10), "StuntLevel10");
+  EXPECT_EQ(keys::numbered(keys::ParkLevelPrefix, 0), "ParkLevel0");
+}
+
+TEST_F(StoredProgress, FreshStoreOpensOnlyTheFirstLevelAndCar) {
+  for (auto prefix : {keys::LevelPrefix, keys::StuntLevelPrefix, keys::ParkLevelPrefix}) {
+    EXPECT_TRUE(isLevelUnlocked(*settings, prefix, 1));
+    EXPECT_FALSE(isLevelUnlocked(*settings, prefix, 2));
+  }
+  EXPECT_TRUE(isVehicleBought(*settings, 0));
+  EXPECT_FALSE(isVehicleBought(*settings, 1));
+}
+
+TEST_F(StoredProgress, AnyNonEmptyTextUnlocks) {
+  settings->setString("Level3", "unlocked");
+  settings->setString("Vehicle2", "Unlocked");
+  settings->setString("ParkLevel2", "x");
+  settings->setString("StuntLevel2", "");
+  EXPECT_TRUE(isLevelUnlocked(*settings, keys::LevelPrefix, 3));
+  EXPECT_TRUE(isVehicleBought(*settings, 2));
+  EXPECT_TRUE(isLevelUnlocked(*settings, keys::ParkLevelPrefix, 2));
+  EXPECT_FALSE(isLevelUnlocked(*settings, keys::StuntLevelPrefix, 2));
+  // The fixed key "Level" and the numbered "Level3" are different entries.
+  EXPECT_FALSE(settings->hasKey(keys::Level));
+}
+
+TEST_F(StoredProgress, OnlyExactlyOneMeansSoundOn) {
+  const std::pair<const char*, bool> cases[] = {{"On", true},  {"off", false}, {"OFF", false},
+                                                {"on", false}, {"", false},    {"On ", false}};
+  for (const auto& [value, on] : cases) {
+    settings->setString(keys::Audio, value);
+    EXPECT_EQ(isSoundOn(*settings), on) << '"' << value << '"';
+  }
+  settings->deleteAll();
+  EXPECT_FALSE(isSoundOn(*settings));
+}
+
+TEST_F(StoredProgress, ScoreAddsAndMayFallBelowZero) {
+  addScore(*settings, 50);
+  addScore(*settings, -100);
+  EXPECT_EQ(settings->getInt(keys::Score, 0), -50);
+}
+
+}  // namespace
+}  // namespace vondra
