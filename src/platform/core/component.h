@@ -87,6 +87,10 @@ class Component {
   bool overridesUpdate_ = true;
   bool overridesLateUpdate_ = true;
   bool pendingStart_ = false;
+  // Live sequences and pending delayed calls: lets the many components that have none skip the
+  // engine's lists when they are disabled or destroyed.
+  mutable std::uint32_t sequenceCount_ = 0;
+  mutable std::uint32_t invokeCount_ = 0;
 };
 
 }  // namespace vondra::platform

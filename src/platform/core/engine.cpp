@@ -62,7 +62,7 @@ void Engine::loadScene(std::string_view name) {
     log_->write("error: scene \"" + std::string(name) + "\" is not in the build list");
     return;
   }
-  requestedScene_ = index;
+  loadScene(index);
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -71,20 +71,36 @@ void Engine::loadScene(int buildIndex) {
     return;
   }
   requestedScene_ = buildIndex;
+  requestedAdHoc_ = false;
+  requestedBuild_ = {};
 }
 
 void Engine::loadSceneNow(int buildIndex) {
+  if (inFrame_) {
+    loadScene(buildIndex);
+    return;
+  }
   if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
     log_->write("error: no scene at build index " + std::to_string(buildIndex));
     return;
   }
   requestedScene_ = -1;
+  requestedAdHoc_ = false;
+  requestedBuild_ = {};
   const SceneEntry& entry = buildList_[buildIndex];
   buildScene(entry.name, buildIndex, entry.build);
 }
 
 void Engine::loadSceneNow(std::string name, const std::function<void(Scene&)>& build) {
   requestedScene_ = -1;
+  if (inFrame_) {
+    requestedAdHoc_ = true;
+    requestedName_ = std::move(name);
+    requestedBuild_ = build;
+    return;
+  }
+  requestedAdHoc_ = false;
+  requestedBuild_ = {};
   buildScene(std::move(name), -1, build);
 }
 
@@ -98,22 +114,33 @@ void Engine::buildScene(std::string name, int buildIndex,
 }
 
 void Engine::unloadScene(Scene& scene) {
+  const auto inScene = [&scene](const Component* c) {
+    return !c->destroyed_ && &c->object_->scene() == &scene;
+  };
   std::vector<Component*> leaving;
   for (Component* c : components_)
-    if (c != nullptr && &c->object_->scene() == &scene) leaving.push_back(c);
+    if (inScene(c)) leaving.push_back(c);
+  // Nothing is freed before the end of this function, so `leaving` stays valid through hooks.
   for (Component* c : leaving) {
+    if (c->destroyed_) continue;
     stopSequencesOf(*c);
-    if (c->enableCalled_) {
-      c->enableCalled_ = false;
-      guarded(*c, "onDisable", [c] { c->onDisable(); });
-    }
+    disableNow(*c);
   }
   for (Component* c : leaving) {
+    if (c->destroyed_) continue;
+    disableNow(*c);  // enabled again by another's onDisable
     if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
     releaseComponent(*c);
   }
+  // What those hooks made in this scene goes with it, without hooks of its own (they could
+  // make more).
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (inScene(components_[i])) releaseComponent(*components_[i]);
   compact();
-  for (const auto& o : scene.objects()) o->destroyed_ = true;
+  for (const auto& o : scene.objects()) {
+    o->destroyed_ = true;
+    HandleTable::instance().remove(o->handle_);
+  }
   scene.removeDestroyed();
 }
 
@@ -242,37 +269,70 @@ void Engine::destroy(Component& component) {
   destroyComponentQueue_.push_back(component.handle());
 }
 
-void Engine::destroyNow(GameObject& object) {
-  std::vector<GameObject*> tree{&object};
+namespace {
+// The object and its descendants, parents first.
+std::vector<GameObject*> treeOf(GameObject& root) {
+  std::vector<GameObject*> tree{&root};
   for (std::size_t i = 0; i < tree.size(); ++i)
     for (GameObject* child : tree[i]->children()) tree.push_back(child);
-  for (GameObject* o : tree) {
-    for (const auto& c : o->components()) {
-      Component* component = c.get();
-      if (component->destroyed_) continue;
-      stopSequencesOf(*component);
-      if (component->enableCalled_) {
-        component->enableCalled_ = false;
-        guarded(*component, "onDisable", [component] { component->onDisable(); });
-      }
+  return tree;
+}
+constexpr int kMaxDestroyRounds = 8;
+}  // namespace
+
+// Frame step 7. Hooks run here may ask for more destruction: that goes in the same step, for a
+// few rounds, then waits for the next frame.
+void Engine::destroyQueued() {
+  std::vector<Handle<Component>> components;
+  std::vector<Handle<GameObject>> objects;
+  for (int round = 0; round < kMaxDestroyRounds; ++round) {
+    if (destroyComponentQueue_.empty() && destroyQueue_.empty()) break;
+    components.swap(destroyComponentQueue_);
+    objects.swap(destroyQueue_);
+    for (const Handle<Component>& h : components) {
+      Component* c = h.get();
+      if (c == nullptr || c->destroyed_) continue;
+      stopSequencesOf(*c);
+      disableNow(*c);
+      if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
+      releaseComponent(*c);
     }
+    for (const Handle<GameObject>& h : objects)
+      if (GameObject* o = h.get(); o != nullptr && !o->destroyed_) destroyNow(*o);
+    components.clear();
+    objects.clear();
   }
-  for (GameObject* o : tree) {
-    for (const auto& c : o->components()) {
-      Component* component = c.get();
-      if (component->destroyed_) continue;
-      if (component->created_) guarded(*component, "onDestroy", [component] {
-          component->onDestroy();
-        });
-      releaseComponent(*component);
+  freeReleased();
+}
+
+// Runs the leaving hooks of the tree and releases it; the memory goes in freeReleased(). Hooks
+// may add components or children to the dying tree, so each pass walks it afresh, by index.
+void Engine::destroyNow(GameObject& object) {
+  for (GameObject* o : treeOf(object))
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.destroyed_) continue;
+      stopSequencesOf(c);
+      disableNow(c);
     }
+  for (GameObject* o : treeOf(object))
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      disableNow(*c);  // a latecomer from an onDisable above
+      if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
+      releaseComponent(*c);
+    }
+  // Whatever the onDestroy hooks added goes without hooks (they could add more).
+  for (GameObject* o : treeOf(object)) {
+    for (const auto& c : o->components_)
+      if (!c->destroyed_) releaseComponent(*c);
     o->destroyed_ = true;
     HandleTable::instance().remove(o->handle_);
   }
   if (GameObject* parent = object.parent()) std::erase(parent->children_, &object);
   object.parent_ = nullptr;
-  compact();
-  object.scene().removeDestroyed();
+  freePending_ = true;
 }
 
 void Engine::releaseComponent(Component& component) {
@@ -281,30 +341,63 @@ void Engine::releaseComponent(Component& component) {
   stopSequencesOf(component);
   cancelInvoke(component, {});
   HandleTable::instance().remove(component.handle_);
+  freePending_ = true;
 }
 
-// Drops released components from the update list; runs before their memory is freed and never
-// while a frame walks the list.
+// Frees what was released, once no walk holds a pointer to it.
+void Engine::freeReleased() {
+  if (!freePending_) return;
+  freePending_ = false;
+  compact();
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (const auto& o : scene->objects_)
+      if (!o->destroyed_)
+        std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+    scene->removeDestroyed();
+  }
+}
+
+// Drops released components from the lists; runs before their memory is freed and never
+// while a frame walks them.
 void Engine::compact() {
-  std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed_; });
+  const auto gone = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Hooks
 
-void Engine::guarded(const Component& component, const char* hook,
-                     const std::function<void()>& call) {
+namespace {
+// The message of the exception being handled.
+std::string failureText() {
   try {
-    call();
+    throw;
   } catch (const std::exception& e) {
-    log_->write("error: " + component.typeInfo().name + "." + hook + " on " +
-                component.gameObject().name + ": " + e.what());
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
   }
+}
+}  // namespace
+
+void Engine::logFailure(const Component& component, const char* hook) {
+  log_->write("error: " + component.typeInfo().name + "." + hook + " on " +
+              component.gameObject().name + ": " + failureText());
+}
+
+void Engine::disableNow(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  guarded(c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void Engine::registerComponent(Component& component) {
   component.handle_ = HandleTable::instance().add(&component);
   components_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
   if (building()) return;
   if (component.object_->activeInHierarchy()) activate(component);
 }
@@ -333,10 +426,7 @@ void Engine::activate(Component& c) {
 
 void Engine::deactivate(Component& c, bool stopSequences) {
   if (stopSequences) stopSequencesOf(c);
-  if (c.enableCalled_) {
-    c.enableCalled_ = false;
-    guarded(c, "onDisable", [&c] { c.onDisable(); });
-  }
+  disableNow(c);
   c.refreshRunnable();
 }
 
@@ -375,6 +465,8 @@ void Engine::runPendingStarts() {
 // The frame
 
 void Engine::frame(float seconds) {
+  inFrame_ = true;
+
   // 1. Time.
   const float length = std::clamp(seconds, 0.0f, maximumDeltaTime);
   time_.unscaledDeltaTime = length;
@@ -400,61 +492,83 @@ void Engine::frame(float seconds) {
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0.0;
   }
 
-  // 4. Updates. Components created during the walk join in the next frame.
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->runnable_ || !c->overridesUpdate_) continue;
-    try {
-      c->onUpdate();
-    } catch (const std::exception& e) {
-      log_->write("error: " + c->typeInfo().name + ".onUpdate on " + c->gameObject().name +
-                  ": " + e.what());
-    }
-  }
+  // 4. Updates.
+  updateWalk();
 
   // 5. Sequences, then delayed calls.
   runSequences();
   runDelayedCalls();
 
   // 6. Late updates, drawing.
-  const std::size_t lateCount = components_.size();
-  for (std::size_t i = 0; i < lateCount; ++i) {
-    Component* c = components_[i];
-    if (c == nullptr || !c->runnable_ || !c->overridesLateUpdate_) continue;
-    guarded(*c, "onLateUpdate", [c] { c->onLateUpdate(); });
-  }
+  lateUpdateWalk();
   if (render_) render_();
 
   // 7. Destruction, then a requested load.
-  for (std::size_t i = 0; i < destroyComponentQueue_.size(); ++i) {
-    Component* c = destroyComponentQueue_[i].get();
-    if (c == nullptr || c->destroyed_) continue;
-    stopSequencesOf(*c);
-    if (c->enableCalled_) {
-      c->enableCalled_ = false;
-      guarded(*c, "onDisable", [c] { c->onDisable(); });
-    }
-    if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
-    releaseComponent(*c);
-    compact();
-    GameObject& owner = c->gameObject();
-    std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
-  }
-  destroyComponentQueue_.clear();
-  for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
-    if (GameObject* o = destroyQueue_[i].get(); o != nullptr && !o->destroyed_) destroyNow(*o);
-  destroyQueue_.clear();
-  compact();
-  if (requestedScene_ >= 0) {
+  destroyQueued();
+  inFrame_ = false;
+  if (requestedAdHoc_) {
+    std::string name = std::move(requestedName_);
+    const std::function<void(Scene&)> build = std::move(requestedBuild_);
+    requestedAdHoc_ = false;
+    requestedBuild_ = {};
+    loadSceneNow(std::move(name), build);
+  } else if (requestedScene_ >= 0) {
     const int index = requestedScene_;
     requestedScene_ = -1;
     loadSceneNow(index);
   }
 }
 
+// Components created during a walk join in the next frame: the walk stops at the count it
+// started with, and a new component is not runnable before its onStart anyway. Nothing is
+// freed during a frame (that waits for step 7), and the lists only grow during the walk; those
+// found not to override the hook (the empty default clears the flag) leave after it.
+void Engine::updateWalk() {
+  const std::size_t count = updaters_.size();
+  bool prune = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updaters_[i];
+    if (!c->runnable_) continue;
+    try {
+      c->onUpdate();
+    } catch (...) {
+      logFailure(*c, "onUpdate");
+    }
+    prune = prune || !c->overridesUpdate_;
+  }
+  if (prune) std::erase_if(updaters_, [](const Component* c) { return !c->overridesUpdate_; });
+}
+
+void Engine::lateUpdateWalk() {
+  const std::size_t count = lateUpdaters_.size();
+  bool prune = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = lateUpdaters_[i];
+    if (!c->runnable_) continue;
+    try {
+      c->onLateUpdate();
+    } catch (...) {
+      logFailure(*c, "onLateUpdate");
+    }
+    prune = prune || !c->overridesLateUpdate_;
+  }
+  if (prune)
+    std::erase_if(lateUpdaters_, [](const Component* c) { return !c->overridesLateUpdate_; });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sequences
+
+namespace {
+Component* componentAt(HandleTable::Id id) {
+  return static_cast<Component*>(HandleTable::instance().get(id));
+}
+std::string ownerText(HandleTable::Id id) {
+  const Component* owner = componentAt(id);
+  return owner ? owner->typeInfo().name + " on " + owner->gameObject().name
+               : std::string("a destroyed component");
+}
+}  // namespace
 
 SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
   Sequence::Handle handle = sequence.release();
@@ -462,6 +576,9 @@ SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
   if (owner.destroyed_ || !owner.object_->activeInHierarchy()) {
     // Like the hooks: an inactive object runs no sequences.
     handle.destroy();
+    log_->write("error: sequence of " + owner.typeInfo().name + " not started: " +
+                owner.gameObject().name +
+                (owner.destroyed_ ? " is destroyed" : " is inactive"));
     return 0;
   }
   handle.promise().engine = this;
@@ -471,6 +588,7 @@ SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
   entry->handle = handle;
   RunningSequence& ref = *entry;
   sequences_.push_back(std::move(entry));
+  ++owner.sequenceCount_;
   const SequenceId id = ref.id;
   resume(ref);  // up to the first wait, in this call
   return id;
@@ -484,16 +602,10 @@ void Engine::resume(RunningSequence& s) {
   s.executing = false;
   if (s.handle.done()) {
     if (auto failure = s.handle.promise().failure) {
-      auto* owner = static_cast<Component*>(HandleTable::instance().get(s.owner));
       try {
         std::rethrow_exception(failure);
-      } catch (const std::exception& e) {
-        log_->write("error: sequence of " +
-                    (owner ? owner->typeInfo().name + " on " + owner->gameObject().name
-                           : std::string("a destroyed component")) +
-                    " failed: " + e.what());
       } catch (...) {
-        log_->write("error: a sequence failed");
+        log_->write("error: sequence of " + ownerText(s.owner) + " failed: " + failureText());
       }
     }
     finish(s);
@@ -505,7 +617,9 @@ void Engine::resume(RunningSequence& s) {
 void Engine::finish(RunningSequence& s) {
   if (s.handle) s.handle.destroy();
   s.handle = {};
+  if (s.dead) return;
   s.dead = true;
+  if (Component* owner = componentAt(s.owner)) --owner->sequenceCount_;
 }
 
 void Engine::stopSequence(SequenceId id) {
@@ -517,6 +631,7 @@ void Engine::stopSequence(SequenceId id) {
 }
 
 void Engine::stopSequencesOf(const Component& owner) {
+  if (owner.sequenceCount_ == 0) return;
   for (auto& s : sequences_) {
     if (s->dead || !(s->owner == owner.handle_)) continue;
     s->cancelled = true;
@@ -534,7 +649,16 @@ void Engine::runSequences() {
   for (std::size_t i = 0; i < count; ++i) {
     RunningSequence& s = *sequences_[i];
     if (s.dead || s.cancelled || s.executing) continue;
-    if (s.handle.promise().due()) resume(s);
+    bool due = false;
+    try {
+      due = s.handle.promise().due();  // a waitUntil condition is game code
+    } catch (...) {
+      log_->write("error: wait condition of a sequence of " + ownerText(s.owner) +
+                  " failed: " + failureText());
+      finish(s);
+      continue;
+    }
+    if (due) resume(s);
   }
   if (sequenceDepth_ == 0) std::erase_if(sequences_, [](const auto& s) { return s->dead; });
 }
@@ -550,15 +674,21 @@ void Engine::invoke(Component& target, std::string_view operation, float delay) 
   }
   delayedCalls_.push_back(
       DelayedCall{target.handle_, std::string(operation), time_.time + delay, time_.frameCount});
+  ++target.invokeCount_;
 }
 
 void Engine::cancelInvoke(const Component& target, std::string_view operation) {
+  if (target.invokeCount_ == 0) return;
   for (auto& call : delayedCalls_)
-    if (call.target == target.handle_ && (operation.empty() || call.operation == operation))
+    if (!call.done && call.target == target.handle_ &&
+        (operation.empty() || call.operation == operation)) {
       call.done = true;
+      --target.invokeCount_;
+    }
 }
 
 bool Engine::isInvoking(const Component& target, std::string_view operation) const {
+  if (target.invokeCount_ == 0) return false;
   return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& call) {
     return !call.done && call.target == target.handle_ &&
            (operation.empty() || call.operation == operation);
@@ -575,8 +705,9 @@ void Engine::runDelayedCalls() {
     // The call may schedule more calls (the vector may grow): copy what we need first.
     const HandleTable::Id target = delayedCalls_[i].target;
     const std::string operation = delayedCalls_[i].operation;
-    auto* c = static_cast<Component*>(HandleTable::instance().get(target));
+    Component* c = componentAt(target);
     if (c == nullptr) continue;
+    --c->invokeCount_;
     const OperationInfo* op = c->typeInfo().findOperation(operation);
     if (op == nullptr) continue;
     guarded(*c, operation.c_str(), [c, op] { op->call(*c, {}); });

@@ -90,11 +90,13 @@ class Engine {
   // ignored.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
-  // Loads at once (before the first frame, or from a test between frames).
+  // Loads at once (before the first frame, or from a test between frames). Asked for while a
+  // frame runs, it waits for the end of the frame like loadScene: the frame's walks must not
+  // lose the scene under them.
   void loadSceneNow(int buildIndex);
   // Loads a scene from an ad-hoc builder (tests).
   void loadSceneNow(std::string name, const std::function<void(Scene&)>& build);
-  bool loadPending() const { return requestedScene_ >= 0; }
+  bool loadPending() const { return requestedScene_ >= 0 || requestedAdHoc_; }
 
   Scene& activeScene() const { return *activeScene_; }
   Scene& persistentScene() const { return *persistentScene_; }
@@ -143,7 +145,15 @@ class Engine {
 
   // Runs a hook, logging (not propagating) what it throws, so one failing component does not
   // take the game down.
-  void guarded(const Component& component, const char* hook, const std::function<void()>& call);
+  template <class Call>
+  void guarded(const Component& component, const char* hook, Call&& call) {
+    try {
+      call();
+    } catch (...) {
+      logFailure(component, hook);
+    }
+  }
+  bool inFrame() const { return inFrame_; }
 
   // Engine internals used by GameObject and Component.
   void registerComponent(Component& component);
@@ -172,17 +182,25 @@ class Engine {
   // Adds hooks for the components created since `firstComponent`, once a batch is built.
   class Batch;
   void flushBatch(std::size_t firstComponent);
+  // Writes the exception being handled as one log line.
+  void logFailure(const Component& component, const char* hook);
+  // onDisable, if the component got onEnable without one since.
+  void disableNow(Component& component);
   void requestStart(Component& component);
   void runPendingStarts();
   void runSequences();
   void runDelayedCalls();
   void resume(RunningSequence& sequence);
   void finish(RunningSequence& sequence);
+  void destroyQueued();
   void destroyNow(GameObject& object);
   void releaseComponent(Component& component);
+  void freeReleased();
   void unloadScene(Scene& scene);
   void buildScene(std::string name, int buildIndex, const std::function<void(Scene&)>& build);
   void compact();
+  void updateWalk();
+  void lateUpdateWalk();
   void searchObjects(const std::function<bool(GameObject&)>& visit) const;
 
   DebugLog* log_;
@@ -194,7 +212,16 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   int requestedScene_ = -1;
+  bool requestedAdHoc_ = false;  // loadSceneNow with a builder, asked for during a frame
+  std::string requestedName_;
+  std::function<void(Scene&)> requestedBuild_;
+  bool inFrame_ = false;
+  bool freePending_ = false;  // released components or objects wait for freeReleased()
   std::vector<Component*> components_;
+  // The components that override onUpdate / onLateUpdate (or have not yet shown they do not),
+  // in creation order: the walks skip the many that never update.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<HandleTable::Id> pendingStarts_;
   std::vector<std::unique_ptr<RunningSequence>> sequences_;
   std::vector<DelayedCall> delayedCalls_;

@@ -1,0 +1,123 @@
+#include "app/game_session.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <thread>
+
+#include "app/build_info.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/device/device.h"
+#include "platform/io/asset_folders.h"
+#include "platform/store/settings.h"
+#include "scenes/build_list.h"
+
+namespace vondra::app {
+
+namespace {
+
+std::shared_ptr<platform::LocalAnalytics> openAnalytics(const std::filesystem::path& file,
+                                                        platform::DebugLog& log) {
+  try {
+    return std::make_shared<platform::LocalAnalytics>(file);
+  } catch (const std::exception& e) {
+    log.write(std::string("analytics: ") + e.what() + "; events are kept in memory only");
+    return std::make_shared<platform::LocalAnalytics>(std::filesystem::path());
+  }
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionConfig config)
+    : GameSession(std::move(config), scenes::buildList()) {}
+
+GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry> buildList)
+    : config_(std::move(config)) {
+  if (config_.fps <= 0) config_.fps = 60;
+  if (config_.streamingAssets.empty()) config_.streamingAssets = defaultStreamingAssets();
+  if (config_.logEcho != nullptr) {
+    std::ostream* echo = config_.logEcho;
+    log_.setEcho([echo](const std::string& line) { *echo << line << std::endl; });
+  }
+  settings_ = platform::Settings::open(config_.dataDir, log_);
+  analytics_ = openAnalytics(config_.dataDir / "analytics.log", log_);
+
+  engine_ = std::make_unique<platform::Engine>(log_);
+  engine_->setSettings(settings_.get());
+  engine_->provide<platform::AnalyticsService>(analytics_);
+  auto folders = std::make_shared<platform::AssetFolders>();
+  folders->streamingAssets = config_.streamingAssets;
+  folders->persistentData = config_.dataDir;
+  engine_->provide(std::move(folders));
+  engine_->setBuildList(std::move(buildList));
+  // Long frames (a low --fps) must still be whole frames, not cut short.
+  engine_->maximumDeltaTime = std::max(engine_->maximumDeltaTime, frameSeconds());
+}
+
+GameSession::~GameSession() {
+  // The scene's last hooks may still write settings, record events or log.
+  engine_.reset();
+  analytics_.reset();
+  settings_.reset();
+  log_.setEcho(nullptr);
+}
+
+int GameSession::findScene(std::string_view nameOrIndex, std::string* error) const {
+  const auto& scenes = engine_->buildList();
+  int index = -1;
+  const auto [end, ec] =
+      std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index);
+  const bool isNumber =
+      !nameOrIndex.empty() && ec == std::errc() && end == nameOrIndex.data() + nameOrIndex.size();
+  if (!isNumber) index = engine_->sceneIndex(nameOrIndex);
+  if (index >= 0 && index < static_cast<int>(scenes.size())) return index;
+  if (error != nullptr) {
+    std::string names;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+      names += (i == 0 ? "" : ", ") + std::to_string(i) + " " + scenes[i].name;
+    *error = "no scene \"" + std::string(nameOrIndex) + "\" in the build list (" +
+             (names.empty() ? std::string("empty") : names) + ")";
+  }
+  return -1;
+}
+
+bool GameSession::launch(std::string_view nameOrIndex, std::string* error) {
+  const int index = findScene(nameOrIndex, error);
+  if (index < 0) return false;
+  engine_->loadSceneNow(index);
+  launched_ = true;
+  return true;
+}
+
+void GameSession::setRealTime(bool realTime) {
+  realTime_ = realTime;
+  nextFrameDue_ = std::chrono::steady_clock::now();
+}
+
+void GameSession::frame() {
+  engine_->frame(frameSeconds());
+  if (!realTime_) return;
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / config_.fps));
+  nextFrameDue_ += period;
+  const auto now = std::chrono::steady_clock::now();
+  if (nextFrameDue_ > now)
+    std::this_thread::sleep_until(nextFrameDue_);
+  else if (now - nextFrameDue_ > period)
+    nextFrameDue_ = now;  // fell behind: carry on from here rather than rush to catch up
+}
+
+bool GameSession::runFrames(std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (stopRequested()) return false;
+    frame();
+  }
+  return true;
+}
+
+bool GameSession::quitRequested() {
+  return engine_->service<platform::Device>().quitRequested;
+}
+
+}  // namespace vondra::app

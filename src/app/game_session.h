@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/debug_log.h"
+#include "platform/core/engine.h"
+
+namespace vondra::platform {
+class LocalAnalytics;
+class Settings;
+}  // namespace vondra::platform
+
+namespace vondra::app {
+
+struct SessionConfig {
+  std::filesystem::path dataDir;          // settings.db and analytics.log live here
+  std::filesystem::path streamingAssets;  // empty: defaultStreamingAssets()
+  int fps = 60;                           // every frame is 1/fps seconds long
+  std::ostream* logEcho = nullptr;        // when set, every log line is written here at once
+};
+
+// One run of the game without a window: the log, the engine, the settings store, the local
+// analytics and the asset folders, wired the way the game expects them. The runner and the tests
+// drive it frame by frame.
+class GameSession {
+ public:
+  // The game's own build list. Throws platform::SettingsLockedError when another game holds the
+  // data directory.
+  explicit GameSession(SessionConfig config);
+  GameSession(SessionConfig config, std::vector<platform::SceneEntry> buildList);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+  ~GameSession();
+
+  platform::DebugLog& log() { return log_; }
+  platform::Engine& engine() { return *engine_; }
+  platform::Settings& settings() { return *settings_; }
+  platform::LocalAnalytics& analytics() { return *analytics_; }
+  int fps() const { return config_.fps; }
+  float frameSeconds() const { return 1.0f / static_cast<float>(config_.fps); }
+
+  // A scene by name or build index; -1 (and why in `error`) when the build list has none.
+  int findScene(std::string_view nameOrIndex, std::string* error) const;
+  // Loads the first scene at once. False (and why) for a scene not in the build list.
+  bool launch(std::string_view nameOrIndex, std::string* error);
+  bool launched() const { return launched_; }
+
+  // Real time: each frame waits until its 1/fps slot is over, as a window would.
+  void setRealTime(bool realTime);
+  // Asked before every frame; true stops the run (a signal, for the runner).
+  void setStopCheck(std::function<bool()> stopCheck) { stopCheck_ = std::move(stopCheck); }
+  bool stopRequested() const { return stopCheck_ && stopCheck_(); }
+
+  // One frame of 1/fps seconds.
+  void frame();
+  // Up to `count` frames; false when the stop check ended them early.
+  bool runFrames(std::int64_t count);
+  // The game asked to quit (the device's quit).
+  bool quitRequested();
+
+ private:
+  SessionConfig config_;
+  platform::DebugLog log_;
+  std::unique_ptr<platform::Settings> settings_;
+  std::shared_ptr<platform::LocalAnalytics> analytics_;
+  std::unique_ptr<platform::Engine> engine_;
+  bool launched_ = false;
+  bool realTime_ = false;
+  std::chrono::steady_clock::time_point nextFrameDue_{};
+  std::function<bool()> stopCheck_;
+};
+
+}  // namespace vondra::app

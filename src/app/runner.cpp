@@ -1,0 +1,97 @@
+#include "app/runner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/build_info.h"
+#include "app/game_session.h"
+#include "app/options.h"
+#include "app/scenario/scenario_runner.h"
+#include "platform/store/settings.h"
+
+namespace vondra::app {
+
+namespace {
+
+constexpr const char* kDefaultScene = "0";
+
+bool readFile(const std::filesystem::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+std::int64_t runGameLoop(GameSession& session, std::int64_t limit) {
+  std::int64_t n = 0;
+  for (; limit < 0 || n < limit; ++n) {
+    if (session.stopRequested() || session.quitRequested()) break;
+    session.frame();
+  }
+  return n;
+}
+
+int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              const std::function<bool()>& stopRequested) {
+  const ParsedOptions parsed = parseOptions(arguments);
+  if (!parsed.ok()) {
+    err << "vondra: " << parsed.error << "\n\n" << usageText();
+    return kExitUsage;
+  }
+  Options options = parsed.options;
+  if (options.help) {
+    out << usageText();
+    return kExitOk;
+  }
+  if (options.version) {
+    out << "vondra " << versionText() << "\n";
+    return kExitOk;
+  }
+
+  std::string scriptText;
+  if (options.script && !readFile(*options.script, scriptText)) {
+    err << "vondra: cannot read the script " << options.script->string() << "\n";
+    return kExitUsage;
+  }
+  if (!options.headless) {
+    out << "vondra: no window is available in this build; running headless in real time"
+        << std::endl;
+    options.log = true;
+  }
+  const bool fixedRun = options.frames.has_value() || options.script.has_value();
+  const bool realTime = !options.headless || !fixedRun;
+
+  SessionConfig config;
+  config.dataDir = options.dataDir.value_or(platform::defaultDataDir());
+  config.fps = options.fps;
+  config.logEcho = options.log ? &out : nullptr;
+  std::unique_ptr<GameSession> session;
+  try {
+    session = std::make_unique<GameSession>(config);
+  } catch (const platform::SettingsLockedError& e) {
+    err << "vondra: " << e.what() << "\n";
+    return kExitStoreLocked;
+  }
+  session->setRealTime(realTime);
+  session->setStopCheck(stopRequested);
+  const std::string launchScene = options.scene.value_or(kDefaultScene);
+
+  if (options.script) {
+    scenario::ScenarioRunner runner(*session, out, err);
+    return runner.runText(scriptText, launchScene) == scenario::kScenarioPassed ? kExitOk
+                                                                                : kExitScriptFailed;
+  }
+  std::string error;
+  if (!session->launch(launchScene, &error)) {
+    err << "vondra: --scene: " << error << "\n";
+    return kExitUsage;
+  }
+  runGameLoop(*session, options.frames.value_or(-1));
+  return kExitOk;
+}
+
+}  // namespace vondra::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vondra::app {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitScriptFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitStoreLocked = 3;
+
+class GameSession;
+
+// Frames until the game quits (the device's quit), the session's stop check says stop, or
+// `limit` frames have run (`limit` < 0: no limit). Returns the frames run.
+std::int64_t runGameLoop(GameSession& session, std::int64_t limit);
+
+// The whole `vondra` program after the program name: options, the session, then a fixed number
+// of frames, a script, or real time until the game quits or `stopRequested` says so.
+//   --headless --frames N   N frames as fast as they run;
+//   --headless --script F   the script, as fast as it runs;
+//   --headless              real time until the game quits or a stop signal;
+//   no --headless           (no window in this build) the same loops in real time, log printed.
+int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              const std::function<bool()>& stopRequested = {});
+
+}  // namespace vondra::app

@@ -1,0 +1,26 @@
+#include "platform/render/camera.h"
+
+#include "platform/core/engine.h"
+
+namespace vondra::platform {
+
+const TypeInfo& Camera::staticType() {
+  static const TypeInfo type = TypeBuilder<Camera>("Camera").build();
+  return type;
+}
+
+Camera* Camera::main(const Engine& engine) {
+  Camera* bestTagged = nullptr;
+  Camera* bestAny = nullptr;
+  for (Component* component : engine.components()) {
+    auto* camera = dynamic_cast<Camera*>(component);
+    if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
+    if (bestAny == nullptr || camera->depth > bestAny->depth) bestAny = camera;
+    if (camera->gameObject().tag == "MainCamera" &&
+        (bestTagged == nullptr || camera->depth > bestTagged->depth))
+      bestTagged = camera;
+  }
+  return bestTagged != nullptr ? bestTagged : bestAny;
+}
+
+}  // namespace vondra::platform

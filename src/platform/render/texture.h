@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace vondra::platform {
+
+// Pixels in memory, rows from the top, 8 bits a channel. The renderer uploads a texture again
+// whenever its revision has moved on.
+class Texture {
+ public:
+  enum class Format { RGB24, RGBA32 };
+
+  // A texture of the given size, every pixel black (and transparent for RGBA32). Sizes below 1
+  // are taken as 1.
+  static std::shared_ptr<Texture> create(int width, int height, Format format, bool mipmaps);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Format format() const { return format_; }
+  bool mipmaps() const { return mipmaps_; }
+  int channels() const { return format_ == Format::RGB24 ? 3 : 4; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  std::uint64_t revision() const { return revision_; }
+
+  // Decodes a JPEG or PNG picture. On success the texture takes the picture's own size and
+  // keeps its format (an RGB24 texture drops the alpha channel). On failure it is left as it
+  // was and `error` (when given) says why.
+  bool loadImage(std::span<const std::uint8_t> bytes, std::string* error);
+
+  // Colours are 0..1 per channel; outside values are clamped. Pixels outside the texture are
+  // ignored on write and read as transparent black.
+  void setPixel(int x, int y, const Color& color);
+  Color getPixel(int x, int y) const;
+  void fill(const Color& color);
+
+ private:
+  Texture(int width, int height, Format format, bool mipmaps);
+  std::size_t offsetOf(int x, int y) const;
+
+  int width_;
+  int height_;
+  Format format_;
+  bool mipmaps_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t revision_ = 1;
+};
+
+}  // namespace vondra::platform

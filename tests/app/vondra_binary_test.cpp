@@ -1,0 +1,117 @@
+// Runs the real vondra program, as a player or the scenario tests would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/debug_log.h"
+#include "platform/store/settings.h"
+
+namespace vondra {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "vondra-binary-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome runVondra(const TempDir& dir, const std::string& arguments) {
+  const fs::path out = dir.path() / "stdout.txt";
+  const fs::path err = dir.path() / "stderr.txt";
+  const std::string command = shellQuoted(VONDRA_BINARY) + " " + arguments + " >" +
+                              shellQuoted(out.string()) + " 2>" + shellQuoted(err.string()) +
+                              " </dev/null";
+  const int raw = std::system(command.c_str());
+  Outcome run;
+  run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = readAll(out);
+  run.err = readAll(err);
+  return run;
+}
+
+TEST(VondraBinary, RunsFiveHeadlessFramesAndExitsZero) {
+  TempDir dir;
+  const fs::path data = dir.path() / "data";
+  const Outcome run =
+      runVondra(dir, "--headless --frames 5 --data-dir " + shellQuoted(data.string()));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fs::exists(data / "settings.db"));
+}
+
+TEST(VondraBinary, AnUnknownOptionExitsTwoWithTheUsage) {
+  TempDir dir;
+  const Outcome run = runVondra(dir, "--bogus");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, StartsWith("vondra: unknown option \"--bogus\"\n"));
+  EXPECT_THAT(run.err, HasSubstr("usage: vondra [options]"));
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(VondraBinary, AFailedScriptLineExitsOneAndSaysWhatWasFound) {
+  TempDir dir;
+  const fs::path script = dir.path() / "fail.scn";
+  std::ofstream(script) << "scene 0\nframes 1\nexpect scene Nowhere\n";
+  const Outcome run =
+      runVondra(dir, "--headless --data-dir " + shellQuoted((dir.path() / "d").string()) +
+                         " --script " + shellQuoted(script.string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "line 3: expect scene Nowhere\n  found: scene \"Startup\"\n");
+}
+
+TEST(VondraBinary, ADataDirectoryInUseExitsThree) {
+  TempDir dir;
+  platform::DebugLog log;
+  const auto holder = platform::Settings::open(dir.path(), log);
+  const Outcome run =
+      runVondra(dir, "--headless --frames 1 --data-dir " + shellQuoted(dir.path().string()));
+  EXPECT_EQ(run.status, 3);
+  EXPECT_THAT(run.err, StartsWith("vondra: "));
+}
+
+}  // namespace
+}  // namespace vondra
