@@ -26,10 +26,16 @@ bool readFile(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-std::int64_t runGameLoop(GameSession& session, std::int64_t limit) {
+std::int64_t runGameLoop(GameSession& session, std::int64_t limit, std::ostream* sceneChanges) {
+  std::string shownScene;
   std::int64_t n = 0;
   for (; limit < 0 || n < limit; ++n) {
     if (session.stopRequested() || session.quitRequested()) break;
+    // Without a window the scene changes are what the player follows.
+    if (sceneChanges != nullptr && session.engine().activeScene().name() != shownScene) {
+      shownScene = session.engine().activeScene().name();
+      *sceneChanges << "scene: " << shownScene << std::endl;
+    }
     session.frame();
   }
   return n;
@@ -90,7 +96,7 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
     err << "vondra: --scene: " << error << "\n";
     return kExitUsage;
   }
-  runGameLoop(*session, options.frames.value_or(-1));
+  runGameLoop(*session, options.frames.value_or(-1), options.log ? &out : nullptr);
   return kExitOk;
 }
 

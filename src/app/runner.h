@@ -17,7 +17,8 @@ class GameSession;
 
 // Frames until the game quits (the device's quit), the session's stop check says stop, or
 // `limit` frames have run (`limit` < 0: no limit). Returns the frames run.
-std::int64_t runGameLoop(GameSession& session, std::int64_t limit);
+std::int64_t runGameLoop(GameSession& session, std::int64_t limit,
+                         std::ostream* sceneChanges = nullptr);
 
 // The whole `vondra` program after the program name: options, the session, then a fixed number
 // of frames, a script, or real time until the game quits or `stopRequested` says so.
