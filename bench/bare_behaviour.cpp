@@ -9,6 +9,8 @@ struct BareCounter final : BareBehaviour {
 };
 }  // namespace
 
-std::unique_ptr<BareBehaviour> makeBareCounter() { return std::make_unique<BareCounter>(); }
+std::unique_ptr<BareBehaviour> makeBareCounter() {
+  return std::make_unique<BareCounter>();
+}
 
 }  // namespace vondra::bench

@@ -38,9 +38,9 @@ void BM_SceneLoad(benchmark::State& state) {
     engine.loadSceneNow("Bench", build);
     benchmark::ClobberMemory();
   }
-  state.counters["per_object"] = benchmark::Counter(
-      static_cast<double>(n),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_object"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SceneLoad)->Arg(1000)->Arg(10000);
 

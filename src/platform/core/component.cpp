@@ -5,16 +5,24 @@
 
 namespace vondra::platform {
 
-Component::~Component() { HandleTable::instance().remove(handle_); }
+Component::~Component() {
+  HandleTable::instance().remove(handle_);
+}
 
 const TypeInfo& Component::typeInfo() const {
   static const TypeInfo plain{"Component", {}, {}, {}};
   return plain;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+Scene& Component::scene() const {
+  return object_->scene();
+}
+Engine& Component::engine() const {
+  return object_->engine();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -33,8 +41,12 @@ void Component::refreshRunnable() {
 SequenceId Component::startSequence(Sequence sequence) {
   return engine().startSequence(*this, std::move(sequence));
 }
-void Component::stopSequence(SequenceId id) { engine().stopSequence(id); }
-void Component::stopAllSequences() { engine().stopSequencesOf(*this); }
+void Component::stopSequence(SequenceId id) {
+  engine().stopSequence(id);
+}
+void Component::stopAllSequences() {
+  engine().stopSequencesOf(*this);
+}
 
 void Component::invoke(std::string_view operation, float delay) {
   engine().invoke(*this, operation, delay);

@@ -79,11 +79,11 @@ class Component {
   GameObject* object_ = nullptr;
   HandleTable::Id handle_{};
   bool enabled_ = true;
-  bool created_ = false;    // onCreate ran
-  bool started_ = false;    // onStart ran
+  bool created_ = false;       // onCreate ran
+  bool started_ = false;       // onStart ran
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable
-  bool destroyed_ = false;  // marked for destruction at the end of the frame
-  bool runnable_ = false;   // created, started, enabled and active: gets onUpdate
+  bool destroyed_ = false;     // marked for destruction at the end of the frame
+  bool runnable_ = false;      // created, started, enabled and active: gets onUpdate
   bool overridesUpdate_ = true;
   bool overridesLateUpdate_ = true;
   bool pendingStart_ = false;

@@ -13,7 +13,9 @@ std::vector<std::string> DebugLog::lines() const {
   return lines_;
 }
 
-bool DebugLog::contains(std::string_view text) const { return count(text) > 0; }
+bool DebugLog::contains(std::string_view text) const {
+  return count(text) > 0;
+}
 
 std::size_t DebugLog::count(std::string_view text) const {
   std::lock_guard lock(mutex_);

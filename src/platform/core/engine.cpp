@@ -30,7 +30,8 @@ class Engine::Batch {
 };
 
 Engine::Engine(DebugLog& log)
-    : log_(&log), persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
+    : log_(&log),
+      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
       activeScene_(std::make_unique<Scene>(*this, "", -1)) {}
 
 Engine::~Engine() {
@@ -114,6 +115,7 @@ void Engine::buildScene(std::string name, int buildIndex,
 }
 
 void Engine::unloadScene(Scene& scene) {
+  scene.unloading_ = true;
   const auto inScene = [&scene](const Component* c) {
     return !c->destroyed_ && &c->object_->scene() == &scene;
   };
@@ -577,8 +579,7 @@ SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
     // Like the hooks: an inactive object runs no sequences.
     handle.destroy();
     log_->write("error: sequence of " + owner.typeInfo().name + " not started: " +
-                owner.gameObject().name +
-                (owner.destroyed_ ? " is destroyed" : " is inactive"));
+                owner.gameObject().name + (owner.destroyed_ ? " is destroyed" : " is inactive"));
     return 0;
   }
   handle.promise().engine = this;
@@ -640,8 +641,8 @@ void Engine::stopSequencesOf(const Component& owner) {
 }
 
 std::size_t Engine::runningSequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                                [](const auto& s) { return !s->dead; }));
+  return static_cast<std::size_t>(
+      std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->dead; }));
 }
 
 void Engine::runSequences() {

@@ -13,9 +13,13 @@ GameObject::GameObject(Scene& scene, std::string objectName)
   handle_ = HandleTable::instance().add(this);
 }
 
-GameObject::~GameObject() { HandleTable::instance().remove(handle_); }
+GameObject::~GameObject() {
+  HandleTable::instance().remove(handle_);
+}
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+  return scene_->engine();
+}
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   Component& ref = *component;

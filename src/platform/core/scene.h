@@ -32,6 +32,10 @@ class Scene {
   // First root (in creation order) named `name`, or a path "Root/Child/..."; inactive count.
   GameObject* findPath(std::string_view path) const;
 
+  // True while the engine unloads this scene: its components get onDisable and onDestroy, and
+  // contacts end without exit hooks.
+  bool unloading() const { return unloading_; }
+
   // The sky the renderer draws behind the scene (may be null).
   std::shared_ptr<Material> skybox;
 
@@ -46,6 +50,7 @@ class Scene {
   Engine* engine_;
   std::string name_;
   int buildIndex_;
+  bool unloading_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

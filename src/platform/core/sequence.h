@@ -86,10 +86,16 @@ struct SequenceWaitUntil {
   void await_resume() const noexcept {}
 };
 
-inline SequenceWait wait(float seconds) { return {Sequence::WaitKind::Scaled, seconds}; }
-inline SequenceWait nextFrame() { return {Sequence::WaitKind::Scaled, 0.0f}; }
+inline SequenceWait wait(float seconds) {
+  return {Sequence::WaitKind::Scaled, seconds};
+}
+inline SequenceWait nextFrame() {
+  return {Sequence::WaitKind::Scaled, 0.0f};
+}
 // Counts real time: goes on while the game is paused.
-inline SequenceWait waitRealtime(float seconds) { return {Sequence::WaitKind::Unscaled, seconds}; }
+inline SequenceWait waitRealtime(float seconds) {
+  return {Sequence::WaitKind::Unscaled, seconds};
+}
 // Resumes in the first later frame in which `condition` holds (checked once a frame).
 inline SequenceWaitUntil waitUntil(std::function<bool()> condition) {
   return {std::move(condition)};

@@ -38,9 +38,15 @@ void Transform::setRotation(const Quat& world) {
   localRotation = p ? glm::inverse(p->rotation()) * world : world;
 }
 
-Vec3 Transform::forward() const { return rotation() * Vec3(0.0f, 0.0f, 1.0f); }
-Vec3 Transform::right() const { return rotation() * Vec3(1.0f, 0.0f, 0.0f); }
-Vec3 Transform::up() const { return rotation() * Vec3(0.0f, 1.0f, 0.0f); }
+Vec3 Transform::forward() const {
+  return rotation() * Vec3(0.0f, 0.0f, 1.0f);
+}
+Vec3 Transform::right() const {
+  return rotation() * Vec3(1.0f, 0.0f, 0.0f);
+}
+Vec3 Transform::up() const {
+  return rotation() * Vec3(0.0f, 1.0f, 0.0f);
+}
 
 void Transform::rotate(const Vec3& degrees) {
   localRotation = localRotation * eulerDegrees(degrees.x, degrees.y, degrees.z);

@@ -38,7 +38,9 @@ float parseFloatArgument(std::string_view text) {
   return value;
 }
 
-GameObject* objectOf(Component* component) { return &component->gameObject(); }
+GameObject* objectOf(Component* component) {
+  return &component->gameObject();
+}
 
 }  // namespace detail
 }  // namespace vondra::platform

@@ -101,9 +101,10 @@ class TypeBuilder {
                [fn](Component& c, std::string_view) { (static_cast<T&>(c).*fn)(); });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(int)) {
-    return add(std::move(name), OperationInfo::Argument::Int, [fn](Component& c, std::string_view a) {
-      (static_cast<T&>(c).*fn)(detail::parseIntArgument(a));
-    });
+    return add(std::move(name), OperationInfo::Argument::Int,
+               [fn](Component& c, std::string_view a) {
+                 (static_cast<T&>(c).*fn)(detail::parseIntArgument(a));
+               });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(float)) {
     return add(std::move(name), OperationInfo::Argument::Float,
@@ -112,16 +113,14 @@ class TypeBuilder {
                });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(std::string)) {
-    return add(std::move(name), OperationInfo::Argument::Text,
-               [fn](Component& c, std::string_view a) {
-                 (static_cast<T&>(c).*fn)(std::string(a));
-               });
+    return add(
+        std::move(name), OperationInfo::Argument::Text,
+        [fn](Component& c, std::string_view a) { (static_cast<T&>(c).*fn)(std::string(a)); });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(const std::string&)) {
-    return add(std::move(name), OperationInfo::Argument::Text,
-               [fn](Component& c, std::string_view a) {
-                 (static_cast<T&>(c).*fn)(std::string(a));
-               });
+    return add(
+        std::move(name), OperationInfo::Argument::Text,
+        [fn](Component& c, std::string_view a) { (static_cast<T&>(c).*fn)(std::string(a)); });
   }
 
   // A field holding GameObject*, a component pointer, or a std::vector of either.

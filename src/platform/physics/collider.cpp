@@ -16,7 +16,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onDisable() {
-  engine().service<ContactDispatcher>().colliderDisabled(*this);
+  auto& contacts = engine().service<ContactDispatcher>();
+  if (scene().unloading())
+    contacts.sceneUnloading(scene());
+  else
+    contacts.colliderDisabled(*this);
 }
 
 }  // namespace vondra::platform

@@ -74,7 +74,8 @@ class Newcomer : public Component {
 };
 
 const TypeInfo& Director::staticType() {
-  static const TypeInfo type = TypeBuilder<Director>("Director").op("ping", &Director::ping).build();
+  static const TypeInfo type =
+      TypeBuilder<Director>("Director").op("ping", &Director::ping).build();
   return type;
 }
 const TypeInfo& Joiner::staticType() {
@@ -96,7 +97,8 @@ void Director::onUpdate() {
   trace_->push_back("director.update");
   frameSeenInUpdate = engine().time().frameCount;
   deltaSeenInUpdate = engine().time().deltaTime;
-  if (frameSeenInUpdate == 1) joiner_ = &gameObject().scene().createObject("Joiner").addComponent<Joiner>(*trace_);
+  if (frameSeenInUpdate == 1)
+    joiner_ = &gameObject().scene().createObject("Joiner").addComponent<Joiner>(*trace_);
   if (frameSeenInUpdate == 2) engine().loadScene("Next");
 }
 
@@ -109,7 +111,8 @@ class FrameOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.setBuildList({
-        {"First", [this](Scene& s) { director = &s.createObject("D").addComponent<Director>(trace); }},
+        {"First",
+         [this](Scene& s) { director = &s.createObject("D").addComponent<Director>(trace); }},
         {"Next", [this](Scene& s) { s.createObject("N").addComponent<Newcomer>(trace); }},
     });
     engine.setPhysicsStep([this](float) { trace.push_back("physics"); });
@@ -129,11 +132,11 @@ TEST_F(FrameOrder, OneFrameRunsItsStepsInOrder) {
               ElementsAre("director.start", "director.update", "director.late", "render"));
 
   engine.frame(kFrame);
-  EXPECT_THAT(trace, ElementsAre("joiner.start", "physics", "director.update", "joiner.update",
-                                 "director.sequence", "director.ping", "director.late",
-                                 "joiner.late", "render", "joiner.disable", "joiner.destroy",
-                                 "director.disable", "director.destroy", "newcomer.create",
-                                 "newcomer.enable"));
+  EXPECT_THAT(trace,
+              ElementsAre("joiner.start", "physics", "director.update", "joiner.update",
+                          "director.sequence", "director.ping", "director.late", "joiner.late",
+                          "render", "joiner.disable", "joiner.destroy", "director.disable",
+                          "director.destroy", "newcomer.create", "newcomer.enable"));
   EXPECT_EQ(engine.activeScene().name(), "Next");
 }
 

@@ -92,9 +92,13 @@ struct Lookup {
 
 class Lookups : public Hierarchy, public ::testing::WithParamInterface<Lookup> {};
 
-TEST_P(Lookups, SeeWhatTheyShould) { EXPECT_EQ(nameOf(GetParam().run(engine)), GetParam().expected); }
+TEST_P(Lookups, SeeWhatTheyShould) {
+  EXPECT_EQ(nameOf(GetParam().run(engine)), GetParam().expected);
+}
 
-GameObject* root(Engine& e, const char* name) { return e.activeScene().findPath(name); }
+GameObject* root(Engine& e, const char* name) {
+  return e.activeScene().findPath(name);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, Lookups,
@@ -112,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                "Manager"},
         Lookup{"child_inactive_by_name",
                [](Engine& e) { return root(e, "Parent")->findChild("Kid"); }, "Kid"},
-        Lookup{"child_by_path", [](Engine& e) { return root(e, "Enemy1")->findChild("Gun/Barrel"); },
-               "Barrel"},
+        Lookup{"child_by_path",
+               [](Engine& e) { return root(e, "Enemy1")->findChild("Gun/Barrel"); }, "Barrel"},
         Lookup{"child_missing", [](Engine& e) { return root(e, "Enemy1")->findChild("Gun/Nope"); },
                "(none)"},
         Lookup{"child_by_index", [](Engine& e) { return root(e, "Parent")->child(0); }, "Kid"},
@@ -167,7 +171,8 @@ TEST_F(Hierarchy, ComponentsByType) {
   EXPECT_EQ(enemy->getComponentsInChildren<Marker>(true).size(), 2u);
   EXPECT_EQ(enemy->findChild("Gun/Barrel")->getComponentInChildren<Marker>(), nullptr);
   EXPECT_EQ(enemy->findChild("Gun/Barrel")->getComponentInChildren<Marker>(true), barrelMarker);
-  EXPECT_EQ(enemy->findChild("Gun/Barrel")->getComponentInParent<Other>(), enemy->getComponent<Other>());
+  EXPECT_EQ(enemy->findChild("Gun/Barrel")->getComponentInParent<Other>(),
+            enemy->getComponent<Other>());
   EXPECT_EQ(gunMarker->getComponent<Other>(), nullptr);
   EXPECT_EQ(engine.findObjectOfType<Marker>(), gunMarker);
 }

@@ -18,7 +18,8 @@ class Thrower : public Component {
   VONDRA_COMPONENT(Thrower)
 
  public:
-  Thrower(std::string hook, bool standardError) : hook_(std::move(hook)), standard_(standardError) {}
+  Thrower(std::string hook, bool standardError)
+      : hook_(std::move(hook)), standard_(standardError) {}
   void onCreate() override { maybeThrow("onCreate"); }
   void onEnable() override { maybeThrow("onEnable"); }
   void onStart() override { maybeThrow("onStart"); }
@@ -92,20 +93,16 @@ TEST_P(HookFailures, AreLoggedOnceAndTheOthersRunOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hooks, HookFailures,
-                         ::testing::Values(FailureCase{"onCreate", true},
-                                           FailureCase{"onEnable", true},
-                                           FailureCase{"onStart", true},
-                                           FailureCase{"onUpdate", true},
-                                           FailureCase{"onLateUpdate", true},
-                                           FailureCase{"onDisable", true},
-                                           FailureCase{"onDestroy", true},
-                                           FailureCase{"onUpdate", false},
-                                           FailureCase{"onStart", false}),
-                         [](const auto& info) {
-                           return std::string(info.param.hook) +
-                                  (info.param.standardError ? "" : "_not_standard");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, HookFailures,
+    ::testing::Values(FailureCase{"onCreate", true}, FailureCase{"onEnable", true},
+                      FailureCase{"onStart", true}, FailureCase{"onUpdate", true},
+                      FailureCase{"onLateUpdate", true}, FailureCase{"onDisable", true},
+                      FailureCase{"onDestroy", true}, FailureCase{"onUpdate", false},
+                      FailureCase{"onStart", false}),
+    [](const auto& info) {
+      return std::string(info.param.hook) + (info.param.standardError ? "" : "_not_standard");
+    });
 
 }  // namespace
 }  // namespace vondra::platform

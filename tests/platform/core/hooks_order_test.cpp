@@ -215,10 +215,10 @@ TEST_F(HooksOrder, UpdatesRunInCreationOrderAndKeepItAfterADestruction) {
     record(s.createObject("C", &a), "c1");
   });
   engine.frame(kFrame);
-  EXPECT_THAT(take(), ElementsAre("a1.create", "a1.enable", "b1.create", "b1.enable", "a2.create",
-                                  "a2.enable", "c1.create", "c1.enable", "a1.start", "b1.start",
-                                  "a2.start", "c1.start", "a1.update", "b1.update", "a2.update",
-                                  "c1.update"));
+  EXPECT_THAT(take(),
+              ElementsAre("a1.create", "a1.enable", "b1.create", "b1.enable", "a2.create",
+                          "a2.enable", "c1.create", "c1.enable", "a1.start", "b1.start", "a2.start",
+                          "c1.start", "a1.update", "b1.update", "a2.update", "c1.update"));
   engine.destroy(*b);
   engine.frame(kFrame);
   take();
@@ -262,8 +262,8 @@ TEST_F(HooksOrder, HooksMayHideShowCreateAndDestroyObjectsWhileTheEngineWalksThe
   EXPECT_FALSE(doomedHandle);
 
   engine.frame(kFrame);
-  EXPECT_THAT(take(), ElementsAre("show.start", "n.start", "actor.update", "show.update",
-                                  "n.update"));
+  EXPECT_THAT(take(),
+              ElementsAre("show.start", "n.start", "actor.update", "show.update", "n.update"));
 }
 
 TEST_F(HooksOrder, DestroyingAComponentRunsItsDisableAndDestroyAtTheEndOfTheFrame) {
@@ -279,8 +279,8 @@ TEST_F(HooksOrder, DestroyingAComponentRunsItsDisableAndDestroyAtTheEndOfTheFram
   engine.frame(kFrame);
   take();
   engine.frame(kFrame);
-  EXPECT_THAT(take(), ElementsAre("killer.update", "victim.update", "victim.disable",
-                                  "victim.destroy"));
+  EXPECT_THAT(take(),
+              ElementsAre("killer.update", "victim.update", "victim.disable", "victim.destroy"));
   EXPECT_EQ(object->components().size(), 1u);
   engine.frame(kFrame);
   EXPECT_THAT(take(), ElementsAre("killer.update"));

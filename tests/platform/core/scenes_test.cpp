@@ -87,10 +87,10 @@ TEST_F(Scenes, ALoadAskedForInAnOperationTakesEffectAfterTheFrame) {
   take();
 
   engine.frame(kFrame);
-  EXPECT_THAT(take(), ElementsAre("loader.update", "later.update", "loader.still in Old",
-                                  "loader.late", "later.late", "loader.disable", "later.disable",
-                                  "loader.destroy", "later.destroy", "fresh.create",
-                                  "fresh.enable"));
+  EXPECT_THAT(take(),
+              ElementsAre("loader.update", "later.update", "loader.still in Old", "loader.late",
+                          "later.late", "loader.disable", "later.disable", "loader.destroy",
+                          "later.destroy", "fresh.create", "fresh.enable"));
   EXPECT_EQ(engine.activeScene().name(), "Next");
   EXPECT_EQ(engine.activeScene().buildIndex(), 1);
   EXPECT_EQ(engine.find("Loader"), nullptr);
@@ -98,6 +98,22 @@ TEST_F(Scenes, ALoadAskedForInAnOperationTakesEffectAfterTheFrame) {
 
   engine.frame(kFrame);
   EXPECT_THAT(take(), ElementsAre("fresh.start", "fresh.update", "fresh.late"));
+}
+
+TEST_F(Scenes, ALoadAtOnceAskedForByAHookWaitsForTheEndOfTheFrame) {
+  struct Impatient : Component {
+    void onUpdate() override {
+      if (engine().time().frameCount == 2) engine().loadSceneNow(1);
+    }
+  };
+  engine.activeScene().findPath("Loader")->addComponent<Impatient>();
+  engine.frame(kFrame);
+  take();
+  EXPECT_NO_THROW(engine.frame(kFrame));
+  EXPECT_THAT(take(), ElementsAre("loader.update", "later.update", "loader.late", "later.late",
+                                  "loader.disable", "later.disable", "loader.destroy",
+                                  "later.destroy", "fresh.create", "fresh.enable"));
+  EXPECT_EQ(engine.activeScene().name(), "Next");
 }
 
 TEST_F(Scenes, PersistentObjectsStayAndKeepRunning) {

@@ -135,6 +135,19 @@ TEST_F(Sequences, WaitStandsStillAtTimeScaleZeroAndGoesOnWhenTheScaleReturns) {
   EXPECT_EQ(framesUntilResumed(kFrame), 30);
 }
 
+TEST_F(Sequences, ConsecutiveWaitsDoNotDrift) {
+  std::vector<std::int64_t> marks;
+  auto tenTicks = [](Engine* e, std::vector<std::int64_t>* out) -> Sequence {
+    for (int i = 0; i < 10; ++i) {
+      co_await wait(0.1f);
+      out->push_back(e->time().frameCount);
+    }
+  };
+  host->startSequence(tenTicks(&engine, &marks));
+  for (int i = 0; i < 100; ++i) engine.frame(kFrame);
+  EXPECT_THAT(marks, ElementsAre(6, 12, 18, 24, 30, 36, 42, 48, 54, 60));
+}
+
 TEST_F(Sequences, WaitUntilResumesInTheFirstFrameItsConditionHolds) {
   bool ready = false;
   auto untilReady = [](bool* flag, Steps* s) -> Sequence {

@@ -334,10 +334,10 @@ TEST(ContactDispatcher, AnUnloadingSceneForgetsItsContactsWithoutExitHooks) {
   World w;
   w.contacts().enter(*w.zoneCollider, *w.bodyCollider);
   w.journal.clear();
-  w.contacts().sceneUnloading(w.engine.activeScene());
-  EXPECT_TRUE(w.contacts().touchingPairs().empty());
+  // The engine's own unload: its colliders get onDisable, yet nobody hears an exit.
   w.engine.loadSceneNow("Next", [](Scene&) {});
   EXPECT_EQ(w.journal, Journal{});
+  EXPECT_TRUE(w.contacts().touchingPairs().empty());
 }
 
 }  // namespace
