@@ -5,6 +5,7 @@
 #include <exception>
 #include <thread>
 
+#include "ads/ads_manager.h"
 #include "app/build_info.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/local_analytics.h"
@@ -27,13 +28,35 @@ std::shared_ptr<platform::LocalAnalytics> openAnalytics(const std::filesystem::p
   }
 }
 
+AdsManager::Format managerFormat(platform::AdFormat format) {
+  switch (format) {
+    case platform::AdFormat::Interstitial:
+      return AdsManager::Format::Interstitial;
+    case platform::AdFormat::Banner:
+      return AdsManager::Format::Banner;
+    case platform::AdFormat::MediumRectangle:
+      return AdsManager::Format::MediumRectangle;
+    case platform::AdFormat::Rewarded:
+      return AdsManager::Format::Rewarded;
+    case platform::AdFormat::RewardedInterstitial:
+      return AdsManager::Format::RewardedInterstitial;
+  }
+  return AdsManager::Format::Interstitial;
+}
+
+// The units the game's registered ad manager requests.
+std::string unitOfTheAdManager(platform::AdFormat format, int tier) {
+  const AdsManager* manager = AdsManager::Instance;
+  return manager == nullptr ? std::string() : manager->unitFor(managerFormat(format), tier);
+}
+
 }  // namespace
 
 GameSession::GameSession(SessionConfig config)
     : GameSession(std::move(config), scenes::buildList()) {}
 
 GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry> buildList)
-    : config_(std::move(config)) {
+    : config_(std::move(config)), adUnitResolver_(unitOfTheAdManager) {
   if (config_.fps <= 0) config_.fps = 60;
   if (config_.streamingAssets.empty()) config_.streamingAssets = defaultStreamingAssets();
   if (config_.logEcho != nullptr) {
@@ -50,12 +73,18 @@ GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry>
   folders->streamingAssets = config_.streamingAssets;
   folders->persistentData = config_.dataDir;
   engine_->provide(std::move(folders));
+  simulatedAds_ = std::make_shared<platform::SimulatedAdsSdk>(config_.simulatedAds);
+  ads_ = simulatedAds_;
+  engine_->provide<platform::AdsSdk>(ads_);
   engine_->setBuildList(std::move(buildList));
   // Long frames (a low --fps) must still be whole frames, not cut short.
   engine_->maximumDeltaTime = std::max(engine_->maximumDeltaTime, frameSeconds());
 }
 
 GameSession::~GameSession() {
+  // No ad event may reach the game while its objects go away.
+  if (simulatedAds_) simulatedAds_->shutdown();
+  if (scriptedAds_) scriptedAds_->shutdown();
   // The scene's last hooks may still write settings, record events or log.
   engine_.reset();
   analytics_.reset();
@@ -114,6 +143,27 @@ bool GameSession::runFrames(std::int64_t count) {
     frame();
   }
   return true;
+}
+
+platform::ScriptedAdsSdk* GameSession::useScriptedAds(std::string* error) {
+  if (launched_) {
+    if (error != nullptr)
+      *error =
+          "the ads SDK can only be chosen before the game is launched (the ad manager "
+          "keeps the SDK it starts with)";
+    return nullptr;
+  }
+  if (!scriptedAds_) {
+    scriptedAds_ = std::make_shared<platform::ScriptedAdsSdk>();
+    ads_ = scriptedAds_;
+    engine_->provide<platform::AdsSdk>(ads_);
+    simulatedAds_.reset();  // no ad was made on it yet; its thread ends here
+  }
+  return scriptedAds_.get();
+}
+
+std::string GameSession::adUnitFor(platform::ScriptedAdsSdk::Format format, int tier) const {
+  return adUnitResolver_ ? adUnitResolver_(format, tier) : std::string();
 }
 
 bool GameSession::quitRequested() {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/ads/simulated_ads_sdk.h"
 #include "platform/core/debug_log.h"
 #include "platform/core/engine.h"
 
@@ -25,11 +27,15 @@ struct SessionConfig {
   std::filesystem::path streamingAssets;  // empty: defaultStreamingAssets()
   int fps = 60;                           // every frame is 1/fps seconds long
   std::ostream* logEcho = nullptr;        // when set, every log line is written here at once
+  platform::SimulatedAdsSdk::Options simulatedAds;  // the ads SDK the game gets by default
 };
 
+// The ad unit a tier (0 high, 1 medium, 2 normal) of a format requests; "" when there is none.
+using AdUnitResolver = std::function<std::string(platform::ScriptedAdsSdk::Format, int tier)>;
+
 // One run of the game without a window: the log, the engine, the settings store, the local
-// analytics and the asset folders, wired the way the game expects them. The runner and the tests
-// drive it frame by frame.
+// analytics, the asset folders and the ads SDK, wired the way the game expects them. The runner and
+// the tests drive it frame by frame.
 class GameSession {
  public:
   // The game's own build list. Throws platform::SettingsLockedError when another game holds the
@@ -45,6 +51,17 @@ class GameSession {
   platform::Settings& settings() { return *settings_; }
   platform::LocalAnalytics& analytics() { return *analytics_; }
   int fps() const { return config_.fps; }
+
+  // The ads SDK the game runs on: the simulated one, or the scripted one once asked for.
+  platform::AdsSdk& ads() { return *ads_; }
+  platform::SimulatedAdsSdk* simulatedAds() { return simulatedAds_.get(); }
+  platform::ScriptedAdsSdk* scriptedAds() { return scriptedAds_.get(); }
+  // Puts the game on the scripted ads SDK. Only before launch(): the ad manager keeps the SDK
+  // it starts with. Null (and why in `error`) afterwards.
+  platform::ScriptedAdsSdk* useScriptedAds(std::string* error);
+  // Which unit a tier requests; by default the game's registered ad manager answers.
+  std::string adUnitFor(platform::ScriptedAdsSdk::Format format, int tier) const;
+  void setAdUnitResolver(AdUnitResolver resolver) { adUnitResolver_ = std::move(resolver); }
   float frameSeconds() const { return 1.0f / static_cast<float>(config_.fps); }
 
   // A scene by name or build index; -1 (and why in `error`) when the build list has none.
@@ -72,6 +89,10 @@ class GameSession {
   std::unique_ptr<platform::Settings> settings_;
   std::shared_ptr<platform::LocalAnalytics> analytics_;
   std::unique_ptr<platform::Engine> engine_;
+  std::shared_ptr<platform::AdsSdk> ads_;
+  std::shared_ptr<platform::SimulatedAdsSdk> simulatedAds_;
+  std::shared_ptr<platform::ScriptedAdsSdk> scriptedAds_;
+  AdUnitResolver adUnitResolver_;
   bool launched_ = false;
   bool realTime_ = false;
   std::chrono::steady_clock::time_point nextFrameDue_{};

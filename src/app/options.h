@@ -17,6 +17,12 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   bool log = false;
   int fps = 60;
+  std::optional<double> adsFill;             // the simulated ads network's fill rate, 0..1
+  std::optional<std::int64_t> adsLatencyMs;  // its answer time in milliseconds
+  // The window (ignored by --headless runs, which refuse the window-only options).
+  bool vsync = true;                                // --no-vsync turns it off
+  std::optional<std::filesystem::path> screenshot;  // saved after the last frame
+  std::optional<std::int64_t> benchmark;            // frames to time
   bool help = false;
   bool version = false;
 };
@@ -29,6 +35,10 @@ struct ParsedOptions {
 
 inline constexpr int kMinFps = 1;
 inline constexpr int kMaxFps = 1000;
+inline constexpr std::int64_t kMaxAdsLatencyMs = 600'000;
+inline constexpr std::int64_t kMaxBenchmarkFrames = 1'000'000;
+// Frames a --screenshot run renders when --frames does not say.
+inline constexpr std::int64_t kDefaultScreenshotFrames = 60;
 
 // Parses the arguments after the program name. Options take their value as the next argument or
 // after '=' (--frames 5, --frames=5); each may be given once.

@@ -42,7 +42,7 @@ std::int64_t runGameLoop(GameSession& session, std::int64_t limit, std::ostream*
 }
 
 int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              const std::function<bool()>& stopRequested) {
+              const std::function<bool()>& stopRequested, const WindowFrontendFactory& window) {
   const ParsedOptions parsed = parseOptions(arguments);
   if (!parsed.ok()) {
     err << "vondra: " << parsed.error << "\n\n" << usageText();
@@ -63,18 +63,40 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
     err << "vondra: cannot read the script " << options.script->string() << "\n";
     return kExitUsage;
   }
-  if (!options.headless) {
-    out << "vondra: no window is available in this build; running headless in real time"
+  const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDir());
+  // Opened before the session, so a machine without a display stops before the data directory
+  // is touched; declared first, so it outlives the session's last hooks.
+  std::unique_ptr<WindowFrontend> frontend;
+  const bool windowed = !options.headless && !options.script;
+  if (windowed && window) {
+    frontend = window(WindowContext{options, dataDir, out, err, stopRequested});
+    std::string error;
+    if (!frontend->open(&error)) {
+      err << "vondra: " << error << "\n";
+      return kExitNoDisplay;
+    }
+  } else if (options.screenshot || options.benchmark) {
+    err << "vondra: this build has no window, so "
+        << (options.screenshot ? "--screenshot" : "--benchmark")
+        << " cannot run; --headless runs the game without one\n";
+    return kExitNoDisplay;
+  } else if (!options.headless) {
+    out << (options.script ? "vondra: scripts run without a window; running it in real time"
+                           : "vondra: no window is available in this build; running headless in "
+                             "real time")
         << std::endl;
     options.log = true;
   }
   const bool fixedRun = options.frames.has_value() || options.script.has_value();
-  const bool realTime = !options.headless || !fixedRun;
+  const bool realTime = frontend == nullptr && (!options.headless || !fixedRun);
 
   SessionConfig config;
-  config.dataDir = options.dataDir.value_or(platform::defaultDataDir());
+  config.dataDir = dataDir;
   config.fps = options.fps;
   config.logEcho = options.log ? &out : nullptr;
+  if (options.adsFill) config.simulatedAds.fillRate = *options.adsFill;
+  if (options.adsLatencyMs)
+    config.simulatedAds.latency = std::chrono::milliseconds(*options.adsLatencyMs);
   std::unique_ptr<GameSession> session;
   try {
     session = std::make_unique<GameSession>(config);
@@ -96,6 +118,7 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
     err << "vondra: --scene: " << error << "\n";
     return kExitUsage;
   }
+  if (frontend) return frontend->run(*session);
   runGameLoop(*session, options.frames.value_or(-1), options.log ? &out : nullptr);
   return kExitOk;
 }

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/window/window_frontend.h"
+
 namespace vondra::app {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitScriptFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitStoreLocked = 3;
+inline constexpr int kExitNoDisplay = 4;  // no display or no OpenGL 3.3 context
+inline constexpr int kExitScreenshotFailed = 5;
 
 class GameSession;
 
@@ -25,8 +29,11 @@ std::int64_t runGameLoop(GameSession& session, std::int64_t limit,
 //   --headless --frames N   N frames as fast as they run;
 //   --headless --script F   the script, as fast as it runs;
 //   --headless              real time until the game quits or a stop signal;
-//   no --headless           (no window in this build) the same loops in real time, log printed.
+//   --script F              the script in real time without a window, log printed;
+//   otherwise               the window `window` builds; without one (a build without the
+//                           window) the headless loops in real time, log printed.
 int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              const std::function<bool()>& stopRequested = {});
+              const std::function<bool()>& stopRequested = {},
+              const WindowFrontendFactory& window = {});
 
 }  // namespace vondra::app

@@ -1,7 +1,14 @@
 #include "scenes/main_menu_scene.h"
 
+#include "scenes/ads_manager_object.h"
+#include "scenes/main_menu/main_menu_content.h"
+
 namespace vondra::scenes {
 
-void buildMainMenuScene(platform::Scene& /*scene*/) {}
+void buildMainMenuScene(platform::Scene& scene) {
+  // Removes itself when the manager of the start-up scene survives; serves a run started here.
+  addAdsManager(scene);
+  buildMainMenuContent(scene);
+}
 
 }  // namespace vondra::scenes

@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/ads_manager_object.h"
 #include "scenes/ui_builder.h"
 #include "startup/ads_consent_first_controller.h"
 #include "startup/game_id.h"
@@ -59,6 +60,9 @@ GameObject& buildConsentPanel(platform::Scene& scene, GameObject& canvas, const 
 }  // namespace
 
 void buildStartupScene(platform::Scene& scene) {
+  // First, so the ad manager registers before anything in the scene may ask it for an ad.
+  addAdsManager(scene);
+
   GameObject& cameraObject = scene.createObject("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.addComponent<platform::Camera>().background = kSplashBackground;

@@ -1,5 +1,6 @@
 #include "startup/ads_consent_first_controller.h"
 
+#include "ads/ads_manager.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
@@ -164,13 +165,13 @@ bool AdsConsentFirstController::showDownloadedPicture(const platform::FileDownlo
 
 Sequence AdsConsentFirstController::UserSplashScreen_Image() {
   auto download = startPictureDownload(imagePath2);
-  co_await platform::waitUntil([download] { return download->isDone(); });
+  while (!download->isDone()) co_await platform::nextFrame();
   showDownloadedPicture(*download, UserSplash);
 }
 
 Sequence AdsConsentFirstController::loadConsent1_Image() {
   auto download = startPictureDownload(imagePath1);
-  co_await platform::waitUntil([download] { return download->isDone(); });
+  while (!download->isDone()) co_await platform::nextFrame();
   if (showDownloadedPicture(*download, consentad_untickpanel) &&
       engine().settings().getInt(keys::ConsentAd, 0) == 0)
     setShown(consentad_untickpanel, true, "consentad_untickpanel");
@@ -178,13 +179,13 @@ Sequence AdsConsentFirstController::loadConsent1_Image() {
 
 Sequence AdsConsentFirstController::loadConsent2_Image() {
   auto download = startPictureDownload(imagePath2);
-  co_await platform::waitUntil([download] { return download->isDone(); });
+  while (!download->isDone()) co_await platform::nextFrame();
   showDownloadedPicture(*download, consenttad_tickpanel);
 }
 
 Sequence AdsConsentFirstController::WaitForMainMenu() {
   co_await platform::wait(3.0f);
-  // The interstitial before the menu is asked of the ad manager here once it exists.
+  if (AdsManager::Instance != nullptr) AdsManager::Instance->ShowInterstitialAd();
   co_await platform::wait(5.0f);
   engine().loadScene(kMenuSceneIndex);
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/ads_manager.h"
+#include "platform/ads/scripted_ads_sdk.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
@@ -33,12 +35,14 @@ const char* const kPictures[] = {"VondraUserSplash.jpg", "VondraConsentS1.jpg",
 class StartupScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("vondra-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        fs::temp_directory_path() /
+        ("vondra-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     engine.setSettings(settings.get());
+    engine.provide<platform::AdsSdk>(ads);
     engine.service<platform::AssetFolders>().streamingAssets = folder;
     engine.setBuildList({{"Startup", scenes::buildStartupScene}, {"MainMenu", {}}});
   }
@@ -67,6 +71,7 @@ class StartupScreen : public ::testing::Test {
   fs::path folder;
   platform::DebugLog log;
   std::unique_ptr<platform::Settings> settings = platform::Settings::inMemory(log);
+  std::shared_ptr<platform::ScriptedAdsSdk> ads = std::make_shared<platform::ScriptedAdsSdk>();
   platform::Engine engine{log};
   AdsConsentFirstController* controller = nullptr;
 };
@@ -78,8 +83,8 @@ TEST_F(StartupScreen, FirstRunLoadsAllThreePicturesAndShowsTheConsentPanel) {
   EXPECT_EQ(settings->getString(keys::GameId), "Vondra");
   EXPECT_TRUE(controller->consentad_untickpanel->activeSelf());
   EXPECT_FALSE(controller->UserSplash->activeSelf());
-  for (const GameObject* panel :
-       {controller->UserSplash, controller->consentad_untickpanel, controller->consenttad_tickpanel})
+  for (const GameObject* panel : {controller->UserSplash, controller->consentad_untickpanel,
+                                  controller->consenttad_tickpanel})
     EXPECT_TRUE(hasPicture(panel)) << panel->name;
   const auto& sprite = *controller->consentad_untickpanel->getComponent<platform::Image>()->sprite;
   EXPECT_EQ(sprite.texture()->width(), 1024);  // the picture's own size, not the 512 it began as
@@ -146,6 +151,21 @@ TEST_F(StartupScreen, LaterRunSkipsTheConsentAndReachesTheMenuEightSecondsAfterS
   EXPECT_EQ(engine.activeScene().name(), "Startup");
   frames(1);
   EXPECT_EQ(engine.activeScene().name(), "MainMenu");
+}
+
+TEST_F(StartupScreen, TheInterstitialBeforeTheMenuIsAskedForThreeSecondsAfterStart) {
+  settings->setInt(keys::ConsentAd, 1);
+  start();
+  frames(1);
+  ASSERT_NE(AdsManager::Instance, nullptr);
+  const std::string unit =
+      AdsManager::Instance->unitFor(AdsManager::Format::Interstitial, AdsManager::High);
+  ASSERT_TRUE(ads->fill(platform::AdFormat::Interstitial, unit, true));
+  frames(179);
+  EXPECT_EQ(ads->shows(platform::AdFormat::Interstitial, unit), 0);
+  frames(1);
+  EXPECT_EQ(ads->shows(platform::AdFormat::Interstitial, unit), 1);
+  EXPECT_EQ(engine.activeScene().name(), "Startup");
 }
 
 TEST_F(StartupScreen, ButtonsToggleThePanelsAndOpenTheLinks) {

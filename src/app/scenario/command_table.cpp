@@ -1,3 +1,4 @@
+#include "app/scenario/ads_commands.h"
 #include "app/scenario/command.h"
 
 namespace vondra::app::scenario {
@@ -7,6 +8,7 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all = actionCommands();
     for (Command& c : expectCommands()) all.push_back(std::move(c));
+    for (Command& c : adsCommands()) all.push_back(std::move(c));
     return all;
   }();
   return commands;

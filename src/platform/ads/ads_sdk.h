@@ -42,6 +42,12 @@ struct AdSize {
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
+// The kinds of ad. A banner view of the medium rectangle's size is a MediumRectangle.
+enum class AdFormat { Interstitial, Banner, MediumRectangle, Rewarded, RewardedInterstitial };
+inline AdFormat bannerFormatFor(const AdSize& size) {
+  return size == AdSize::mediumRectangle() ? AdFormat::MediumRectangle : AdFormat::Banner;
+}
+
 struct AdapterStatus {
   std::string name;
   bool ready = false;
@@ -115,7 +121,8 @@ class AdsSdk {
   static constexpr std::string_view kSampleMediumRectangleUnit = kSampleBannerUnit;
   static constexpr std::string_view kSampleInterstitialUnit = "sample/interstitial";
   static constexpr std::string_view kSampleRewardedUnit = "sample/rewarded";
-  static constexpr std::string_view kSampleRewardedInterstitialUnit = "sample/rewarded-interstitial";
+  static constexpr std::string_view kSampleRewardedInterstitialUnit =
+      "sample/rewarded-interstitial";
   static bool isSampleUnit(std::string_view unit) {
     return unit == kSampleBannerUnit || unit == kSampleInterstitialUnit ||
            unit == kSampleRewardedUnit || unit == kSampleRewardedInterstitialUnit;

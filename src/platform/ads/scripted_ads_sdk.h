@@ -1,13 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ads/ads_sdk.h"
@@ -20,7 +16,7 @@ namespace vondra::platform {
 // and ad unit.
 class ScriptedAdsSdk : public AdsSdk {
  public:
-  enum class Format { Interstitial, Banner, MediumRectangle, Rewarded, RewardedInterstitial };
+  using Format = AdFormat;
 
   ScriptedAdsSdk();
   ~ScriptedAdsSdk() override;
@@ -39,22 +35,31 @@ class ScriptedAdsSdk : public AdsSdk {
   // Test steering, from the main thread.
   // Reports initialization done with these adapters (initialize() itself reports nothing).
   void completeInitialization(const std::vector<AdapterStatus>& adapters);
-  // Settles the oldest pending load of `format` for `adUnit`; false when none is pending.
+  // Settles the oldest pending load of `format` for `adUnit`; false when none is pending (or the
+  // SDK has been shut down).
   bool fill(Format format, const std::string& adUnit, bool ok,
             const std::string& error = "No fill");
   std::size_t pendingLoads(Format format, const std::string& adUnit) const;
   // The full-screen ad on show (interstitial, rewarded, rewarded interstitial): the player
-  // closes it / earns its reward / it fails to present. False when no such ad is up.
+  // closes it / earns its reward (once a show; never for an interstitial). False when no such
+  // ad is up.
   bool closeShown();
   bool rewardShown();
   // The next show() of a rewarded interstitial fails to present instead.
   void failNextPresentation();
 
   int requests(Format format, const std::string& adUnit) const;  // load() calls
-  int shows(Format format, const std::string& adUnit) const;     // successful show() calls
-  bool visible(Format format, const std::string& adUnit) const;  // a banner or rectangle is up
+  // Successful show() calls; a banner view's show() always succeeds (it shows once loaded).
+  int shows(Format format, const std::string& adUnit) const;
+  // A banner or rectangle of that unit is up: loaded, not hidden since its last show(), not
+  // destroyed. A view hidden before its ad arrives stays hidden when the ad arrives.
+  bool visible(Format format, const std::string& adUnit) const;
   int totalRequests(Format format) const;
   int totalShows(Format format) const;
+  bool fullScreenAdShowing() const;
+
+  // Ends the SDK's thread; pending events are dropped. The destructor does it too.
+  void shutdown();
 
  private:
   struct State;

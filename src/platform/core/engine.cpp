@@ -650,16 +650,7 @@ void Engine::runSequences() {
   for (std::size_t i = 0; i < count; ++i) {
     RunningSequence& s = *sequences_[i];
     if (s.dead || s.cancelled || s.executing) continue;
-    bool due = false;
-    try {
-      due = s.handle.promise().due();  // a waitUntil condition is game code
-    } catch (...) {
-      log_->write("error: wait condition of a sequence of " + ownerText(s.owner) +
-                  " failed: " + failureText());
-      finish(s);
-      continue;
-    }
-    if (due) resume(s);
+    if (s.handle.promise().due()) resume(s);
   }
   if (sequenceDepth_ == 0) std::erase_if(sequences_, [](const auto& s) { return s->dead; });
 }

@@ -29,8 +29,6 @@ bool Sequence::promise_type::due() const {
       return waitSeconds <= 0.0f || t.time - waitStart >= waitSeconds - kWaitEpsilon;
     case WaitKind::Unscaled:
       return t.unscaledTime - waitStart >= waitSeconds - kWaitEpsilon;
-    case WaitKind::Until:
-      return !until || until();
   }
   return true;
 }

@@ -16,7 +16,7 @@ class Engine;
 // between frames (frame step 5) once its wait is over.
 class Sequence {
  public:
-  enum class WaitKind { None, Scaled, Unscaled, Until };
+  enum class WaitKind { None, Scaled, Unscaled };
 
   struct promise_type {
     Engine* engine = nullptr;  // set when the sequence is started
@@ -24,7 +24,6 @@ class Sequence {
     float waitSeconds = 0.0f;
     double waitStart = 0.0;
     std::int64_t waitFrame = 0;
-    std::function<bool()> until;
     std::exception_ptr failure;
 
     Sequence get_return_object() {
@@ -76,16 +75,6 @@ struct SequenceWait {
   void await_resume() const noexcept {}
 };
 
-struct SequenceWaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) {
-    h.promise().until = std::move(condition);
-    h.promise().beginWait(Sequence::WaitKind::Until, 0.0f);
-  }
-  void await_resume() const noexcept {}
-};
-
 inline SequenceWait wait(float seconds) {
   return {Sequence::WaitKind::Scaled, seconds};
 }
@@ -96,9 +85,9 @@ inline SequenceWait nextFrame() {
 inline SequenceWait waitRealtime(float seconds) {
   return {Sequence::WaitKind::Unscaled, seconds};
 }
-// Resumes in the first later frame in which `condition` holds (checked once a frame).
-inline SequenceWaitUntil waitUntil(std::function<bool()> condition) {
-  return {std::move(condition)};
-}
+// There is deliberately no awaitable that takes a condition: g++ 12 destroys a lambda
+// temporary inside a co_await expression twice, which over-releases what it captured. Poll
+// instead, which checks once a frame and never makes such a temporary:
+//   while (!download->isDone()) co_await nextFrame();
 
 }  // namespace vondra::platform

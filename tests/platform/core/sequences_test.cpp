@@ -148,18 +148,20 @@ TEST_F(Sequences, ConsecutiveWaitsDoNotDrift) {
   EXPECT_THAT(marks, ElementsAre(6, 12, 18, 24, 30, 36, 42, 48, 54, 60));
 }
 
-TEST_F(Sequences, WaitUntilResumesInTheFirstFrameItsConditionHolds) {
-  bool ready = false;
-  auto untilReady = [](bool* flag, Steps* s) -> Sequence {
-    co_await waitUntil([flag] { return *flag; });
+TEST_F(Sequences, APolledConditionResumesInTheFrameItHoldsAndKeepsWhatItHolds) {
+  auto ready = std::make_shared<bool>(false);
+  auto untilReady = [](std::shared_ptr<bool> flag, Steps* s) -> Sequence {
+    while (!*flag) co_await nextFrame();
     s->push_back("ready");
   };
-  host->startSequence(untilReady(&ready, &steps));
+  host->startSequence(untilReady(ready, &steps));
   for (int i = 0; i < 10; ++i) engine.frame(kFrame);
   EXPECT_TRUE(steps.empty());
-  ready = true;
+  EXPECT_EQ(ready.use_count(), 2);  // the waiting sequence holds exactly one share
+  *ready = true;
   engine.frame(kFrame);
   EXPECT_THAT(steps, ElementsAre("ready"));
+  EXPECT_EQ(ready.use_count(), 1);
 }
 
 TEST_F(Sequences, SequencesOfAnObjectThatStopsBeingActiveEndAndDoNotResumeWhenShown) {
@@ -274,18 +276,6 @@ INSTANTIATE_TEST_SUITE_P(Failures, SequenceFailures,
                                            FailureCase{"after_a_wait", true, true},
                                            FailureCase{"not_a_standard_error", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Sequences, AFailingWaitConditionIsLoggedAndEndsTheSequence) {
-  auto untilBroken = [](Steps* s) -> Sequence {
-    co_await waitUntil([]() -> bool { throw std::runtime_error("no signal"); });
-    s->push_back("never");
-  };
-  host->startSequence(untilBroken(&steps));
-  EXPECT_NO_THROW(for (int i = 0; i < 3; ++i) engine.frame(kFrame));
-  EXPECT_EQ(log.count("no signal"), 1u);
-  EXPECT_TRUE(steps.empty());
-  EXPECT_EQ(engine.runningSequenceCount(), 0u);
-}
 
 TEST_F(Sequences, SequenceStartedInsideASequenceRunsToItsFirstWaitAtOnce) {
   auto outer = [](Host* h, Steps* s, std::int64_t* at, Engine* e) -> Sequence {

@@ -1,0 +1,60 @@
+#include "app/render/draw_list.h"
+
+#include "app/render/frustum.h"
+#include "app/render/view_math.h"
+#include "platform/core/game_object.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace vondra::app {
+
+void collectDrawList(const platform::Engine& engine, DrawList& list) {
+  list.clear();
+  for (platform::Component* component : engine.components()) {
+    auto* renderer = dynamic_cast<platform::MeshRenderer*>(component);
+    if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
+    const platform::GameObject& object = renderer->gameObject();
+    if (object.markedForDestruction()) continue;
+
+    DrawItem item;
+    item.shape = renderer->shape;
+    item.model = instanceMatrix(object.transform().localToWorld(), renderer->shape, renderer->size);
+    item.lightProbeUsage = renderer->lightProbeUsage;
+    item.castShadows = renderer->castShadows;
+    if (const platform::Material* material = renderer->material.get()) {
+      item.color = material->color;
+      item.texture = material->mainTexture.get();
+      if (item.texture != nullptr &&
+          (list.textures.empty() || list.textures.back().get() != item.texture)) {
+        bool known = false;
+        for (const auto& texture : list.textures) known = known || texture.get() == item.texture;
+        if (!known) list.textures.push_back(material->mainTexture);
+      }
+    }
+    const BoundingSphere bounds = instanceBounds(item.model);
+    item.centre = bounds.centre;
+    item.radius = bounds.radius;
+    list.items.push_back(item);
+  }
+}
+
+bool castsShadow(const DrawItem& item) {
+  // A plane is a floor: it could only shadow what lies under it, and, as big as floors are,
+  // it would fill the whole shadow map.
+  return item.castShadows && !isTransparent(item) &&
+         item.shape != platform::MeshRenderer::Shape::Plane;
+}
+
+void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool shadowCastersOnly,
+                 std::vector<std::uint32_t>& chosen) {
+  chosen.clear();
+  const Frustum frustum(viewProjection);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    if (shadowCastersOnly && !castsShadow(item)) continue;
+    if (frustum.intersectsSphere(item.centre, item.radius))
+      chosen.push_back(static_cast<std::uint32_t>(i));
+  }
+}
+
+}  // namespace vondra::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/render/instance_batching.h"
+#include "platform/core/engine.h"
+#include "platform/render/texture.h"
+
+namespace vondra::app {
+
+// Everything the mesh passes draw this frame: one item per enabled MeshRenderer on an active
+// object (the loaded and the persistent scene), and the textures they use, each once.
+struct DrawList {
+  std::vector<DrawItem> items;
+  std::vector<std::shared_ptr<platform::Texture>> textures;
+
+  void clear() {
+    items.clear();
+    textures.clear();
+  }
+};
+
+void collectDrawList(const platform::Engine& engine, DrawList& list);
+
+// Whether an item goes into the shadow map: opaque shadow casters other than planes.
+bool castsShadow(const DrawItem& item);
+
+// The items (by index) a pass draws: those whose bounds touch `viewProjection`'s volume, and
+// for a shadow pass only the items that cast shadows.
+void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool shadowCastersOnly,
+                 std::vector<std::uint32_t>& chosen);
+
+}  // namespace vondra::app

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+
+// Kept in the header (no source file) so the benchmarks can time it on its own.
+
+namespace vondra::app {
+
+// One mesh renderer as the renderer draws it this frame.
+struct DrawItem {
+  platform::MeshRenderer::Shape shape = platform::MeshRenderer::Shape::Box;
+  const platform::Texture* texture = nullptr;  // null: plain colour
+  glm::mat4 model{1.0f};                       // places the unit mesh, size included
+  platform::Color color{1.0f};
+  platform::MeshRenderer::LightProbeUsage lightProbeUsage =
+      platform::MeshRenderer::LightProbeUsage::BlendProbes;
+  bool castShadows = true;
+  platform::Vec3 centre{0.0f};  // of its bounding sphere
+  float radius = 0.0f;
+};
+
+// What one instance sends to the GPU, in the layout of the instance attributes.
+struct GpuInstance {
+  glm::mat4 model;
+  glm::vec4 color;
+  glm::vec4 params;  // x: the light-probe usage (0..3)
+};
+
+// Instances [first, first + count) of a plan, drawn by one instanced call.
+struct InstanceBatch {
+  platform::MeshRenderer::Shape shape = platform::MeshRenderer::Shape::Box;
+  const platform::Texture* texture = nullptr;
+  bool transparent = false;
+  bool castShadows = true;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
+struct BatchPlan {
+  std::vector<GpuInstance> instances;
+  std::vector<InstanceBatch> batches;
+};
+
+inline bool isTransparent(const DrawItem& item) {
+  return item.color.a < 0.999f;
+}
+
+// Groups the chosen items into as few batches as their looks allow: opaque ones by shape,
+// texture and shadow casting, near to far inside a batch (so hidden pixels are rejected early);
+// then the see-through ones far to near, a batch for each run that shares a look. `plan` keeps
+// its memory from frame to frame.
+inline void planBatches(std::span<const DrawItem> items, std::span<const std::uint32_t> chosen,
+                        const platform::Vec3& eye, BatchPlan& plan) {
+  struct Entry {
+    bool transparent;
+    int shape;
+    std::uintptr_t texture;
+    bool castShadows;
+    float distance;
+    std::uint32_t index;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(chosen.size());
+  for (std::uint32_t index : chosen) {
+    if (index >= items.size()) continue;
+    const DrawItem& item = items[index];
+    const platform::Vec3 offset = item.centre - eye;
+    entries.push_back({isTransparent(item), static_cast<int>(item.shape),
+                       reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
+                       glm::dot(offset, offset), index});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.transparent != b.transparent) return b.transparent;
+    if (a.transparent && a.distance != b.distance) return a.distance > b.distance;
+    if (a.shape != b.shape) return a.shape < b.shape;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.castShadows != b.castShadows) return a.castShadows;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.index < b.index;
+  });
+
+  plan.instances.clear();
+  plan.batches.clear();
+  plan.instances.reserve(entries.size());
+  for (const Entry& entry : entries) {
+    const DrawItem& item = items[entry.index];
+    const auto first = static_cast<std::uint32_t>(plan.instances.size());
+    InstanceBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
+    if (last == nullptr || last->shape != item.shape || last->texture != item.texture ||
+        last->transparent != entry.transparent || last->castShadows != item.castShadows)
+      plan.batches.push_back(
+          {item.shape, item.texture, entry.transparent, item.castShadows, first, 0});
+    ++plan.batches.back().count;
+    plan.instances.push_back(
+        {item.model, item.color,
+         glm::vec4(static_cast<float>(item.lightProbeUsage), 0.0f, 0.0f, 0.0f)});
+  }
+}
+
+}  // namespace vondra::app

@@ -1,0 +1,102 @@
+#include "app/render/scene_lighting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/render/light.h"
+
+namespace vondra::app {
+
+using platform::Vec3;
+
+namespace {
+
+constexpr const char* kRotationProperty = "_Rotation";
+// The ground under the horizon, mixed with a little of the sky's colour.
+constexpr Vec3 kEarth{0.30f, 0.28f, 0.25f};
+// Without a sky, a neutral ambient so that shapes keep their colours.
+constexpr Vec3 kPlainSkyAmbient{0.30f, 0.32f, 0.36f};
+constexpr Vec3 kPlainGroundAmbient{0.18f, 0.17f, 0.16f};
+constexpr float kAmbientFromSky = 0.8f;
+constexpr float kLocalLightRange = 10.0f;
+constexpr float kSpotHalfAngleDegrees = 15.0f;
+
+float brightness(const Vec3& color) {
+  return std::max({color.r, color.g, color.b});
+}
+
+}  // namespace
+
+SkyLook skyLookOf(const platform::Material* sky) {
+  SkyLook look;
+  if (sky == nullptr) return look;
+  const Vec3 tint = glm::clamp(Vec3(sky->color), Vec3(0.0f), Vec3(8.0f));
+  look.drawn = true;
+  look.tint = tint;
+  // The colour is the sky's: deeper overhead, hazy towards the horizon.
+  look.zenith = tint * 0.8f;
+  look.horizon = glm::mix(tint, Vec3(1.0f), 0.5f);
+  look.ground = glm::mix(tint * 0.35f, kEarth, 0.6f);
+  const float degrees = sky->getFloat(kRotationProperty);
+  // Turning is periodic: keep the angle small so a long-running game keeps its precision.
+  look.rotationRadians = std::isfinite(degrees) ? glm::radians(std::fmod(degrees, 360.0f)) : 0.0f;
+  look.panorama = sky->mainTexture;
+  return look;
+}
+
+SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky) {
+  SceneLighting lighting;
+  bool anyLight = false;
+  for (platform::Component* component : engine.components()) {
+    auto* light = dynamic_cast<platform::Light*>(component);
+    if (light == nullptr || !light->isActiveAndEnabled()) continue;
+    anyLight = true;
+    const platform::Transform& transform = light->gameObject().transform();
+    const Vec3 color = Vec3(light->color) * std::max(light->intensity, 0.0f);
+    if (light->type == platform::Light::Type::Directional) {
+      const Vec3 forward = transform.forward();
+      const float length = glm::length(forward);
+      lighting.directional.push_back(
+          {length > 0.0f ? forward / length : Vec3(0.0f, -1.0f, 0.0f), color});
+    } else if (lighting.local.size() < SceneLighting::kMaxLocal) {
+      LocalLightData local;
+      local.position = transform.position();
+      local.color = color;
+      local.range = kLocalLightRange;
+      if (light->type == platform::Light::Type::Spot) {
+        local.direction = glm::normalize(transform.forward());
+        local.cosCutoff = std::cos(glm::radians(kSpotHalfAngleDegrees));
+      }
+      lighting.local.push_back(local);
+    }
+  }
+  if (!anyLight)
+    lighting.directional.push_back({glm::normalize(Vec3(0.3f, -1.0f, 0.45f)), Vec3(0.9f)});
+
+  // The brightest directional light leads (stable for equals: the first made stays first).
+  std::stable_sort(lighting.directional.begin(), lighting.directional.end(),
+                   [](const DirectionalLightData& a, const DirectionalLightData& b) {
+                     return brightness(a.color) > brightness(b.color);
+                   });
+  if (lighting.directional.size() > SceneLighting::kMaxDirectional)
+    lighting.directional.resize(SceneLighting::kMaxDirectional);
+
+  if (sky.drawn) {
+    lighting.skyAmbient = (sky.zenith + sky.horizon) * 0.5f * kAmbientFromSky;
+    lighting.groundAmbient = sky.ground * kAmbientFromSky;
+  } else {
+    lighting.skyAmbient = kPlainSkyAmbient;
+    lighting.groundAmbient = kPlainGroundAmbient;
+  }
+  if (!lighting.directional.empty()) {
+    const float main = std::clamp(brightness(lighting.directional.front().color), 0.0f, 1.0f);
+    const float dim = 0.35f + 0.65f * main;
+    lighting.skyAmbient *= dim;
+    lighting.groundAmbient *= dim;
+    lighting.skyBrightness = dim;
+  }
+  return lighting;
+}
+
+}  // namespace vondra::app

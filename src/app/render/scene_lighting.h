@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+
+namespace vondra::app {
+
+// How the sky looks: a gradient of the sky material's colour with clouds, or the material's
+// main texture as a panorama tinted by that colour, turned about the vertical axis by its
+// "_Rotation" (degrees).
+struct SkyLook {
+  bool drawn = false;  // false: no sky material, the camera's background fills the view
+  platform::Vec3 zenith{0.0f};
+  platform::Vec3 horizon{0.0f};
+  platform::Vec3 ground{0.0f};
+  platform::Vec3 tint{1.0f};  // the material's colour, applied to a panorama too
+  float rotationRadians = 0.0f;
+  std::shared_ptr<platform::Texture> panorama;
+};
+
+SkyLook skyLookOf(const platform::Material* sky);
+
+struct DirectionalLightData {
+  platform::Vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+  platform::Vec3 color{1.0f};                   // colour times intensity
+};
+
+// A point light, or a spot light when cosCutoff > -1.
+struct LocalLightData {
+  platform::Vec3 position{0.0f};
+  platform::Vec3 color{1.0f};
+  float range = 10.0f;
+  platform::Vec3 direction{0.0f, 0.0f, 1.0f};
+  float cosCutoff = -1.0f;
+};
+
+struct SceneLighting {
+  static constexpr std::size_t kMaxDirectional = 4;
+  static constexpr std::size_t kMaxLocal = 4;
+
+  // The main light (the brightest directional one, which casts the shadows) comes first.
+  std::vector<DirectionalLightData> directional;
+  std::vector<LocalLightData> local;
+  // Ambient light from above and from below; light-probe usage decides how a surface mixes them.
+  platform::Vec3 skyAmbient{0.0f};
+  platform::Vec3 groundAmbient{0.0f};
+  // How bright the sky shows: it dims with the main light like the ambient light does.
+  float skyBrightness = 1.0f;
+};
+
+// The enabled lights on active objects. A scene with no light at all gets a soft key light
+// from above so that its shapes still read; the ambient light follows the sky and dims with
+// the main light (a dark night is dark all over).
+SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky);
+
+}  // namespace vondra::app

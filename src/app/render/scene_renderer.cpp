@@ -1,0 +1,478 @@
+#include "app/render/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "app/render/draw_list.h"
+#include "app/render/gl_api.h"
+#include "app/render/gl_mesh.h"
+#include "app/render/gl_program.h"
+#include "app/render/instance_batching.h"
+#include "app/render/mesh_primitives.h"
+#include "app/render/scene_lighting.h"
+#include "app/render/scene_shaders.h"
+#include "app/render/shadow_frustum.h"
+#include "app/render/shadow_map.h"
+#include "app/render/texture_cache.h"
+#include "app/render/view_math.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+
+namespace vondra::app {
+
+using platform::MeshRenderer;
+
+namespace {
+
+constexpr int kShapeCount = 6;
+constexpr int kShadowMapSize = 1024;
+// The stretch of world in front of the camera that gets shadows.
+constexpr float kShadowDistance = 80.0f;
+constexpr float kShadowNormalOffset = 0.04f;
+constexpr GLint kAlbedoUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+// The mesh program variants: two bits, then the number of point and spot lights (each costs
+// every pixel, so a variant sums only as many as the scene has).
+constexpr unsigned kWithShadows = 1;
+constexpr unsigned kWithCutout = 2;
+constexpr unsigned kLocalLightShift = 2;
+constexpr unsigned kMeshVariants = (SceneLighting::kMaxLocal + 1) << kLocalLightShift;
+// Built at start (so a context that cannot run them is found there); the rest on first use.
+constexpr unsigned kEagerVariants = 1u << kLocalLightShift;
+
+std::string variantDefines(unsigned variant) {
+  std::string defines;
+  if (variant & kWithShadows) defines += "#define SHADOWS 1\n";
+  if (variant & kWithCutout) defines += "#define CUTOUT 1\n";
+  if (const unsigned local = variant >> kLocalLightShift; local > 0)
+    defines += "#define LOCAL_LIGHTS " + std::to_string(local) + "\n";
+  return defines;
+}
+
+struct MeshUniforms {
+  GLint viewProjection = -1;
+  GLint shadowMatrix = -1;
+  GLint shadowNormalOffset = -1;
+  GLint texture = -1;
+  GLint shadowMap = -1;
+  GLint shadowTexel = -1;
+  GLint skyAmbient = -1;
+  GLint groundAmbient = -1;
+  GLint lightDirection = -1;
+  GLint lightColor = -1;
+  GLint localPosition = -1;
+  GLint localColor = -1;
+  GLint localSpot = -1;
+
+  void find(const GlProgram& p) {
+    viewProjection = p.uniform("uViewProjection");
+    shadowMatrix = p.uniform("uShadowMatrix");
+    shadowNormalOffset = p.uniform("uShadowNormalOffset");
+    texture = p.uniform("uTexture");
+    shadowMap = p.uniform("uShadowMap");
+    shadowTexel = p.uniform("uShadowTexel");
+    skyAmbient = p.uniform("uSkyAmbient");
+    groundAmbient = p.uniform("uGroundAmbient");
+    lightDirection = p.uniform("uLightDirection");
+    lightColor = p.uniform("uLightColor");
+    localPosition = p.uniform("uLocalPosition");
+    localColor = p.uniform("uLocalColor");
+    localSpot = p.uniform("uLocalSpot");
+  }
+};
+
+struct SkyUniforms {
+  GLint screenToDirection = -1;
+  GLint zenith = -1;
+  GLint horizon = -1;
+  GLint ground = -1;
+  GLint tint = -1;
+  GLint brightness = -1;
+  GLint rotation = -1;
+  GLint panoramaOn = -1;
+  GLint panorama = -1;
+  GLint sunDirection = -1;
+  GLint sunColor = -1;
+
+  void find(const GlProgram& p) {
+    screenToDirection = p.uniform("uScreenToDirection");
+    zenith = p.uniform("uZenith");
+    horizon = p.uniform("uHorizon");
+    ground = p.uniform("uGround");
+    tint = p.uniform("uTint");
+    brightness = p.uniform("uBrightness");
+    rotation = p.uniform("uRotation");
+    panoramaOn = p.uniform("uPanoramaOn");
+    panorama = p.uniform("uPanorama");
+    sunDirection = p.uniform("uSunDirection");
+    sunColor = p.uniform("uSunColor");
+  }
+};
+
+// What every mesh program of a frame shares.
+struct FrameInputs {
+  glm::mat4 viewProjection{1.0f};
+  glm::mat4 shadowMatrix{1.0f};
+  unsigned variant = 0;  // shadows and local lights; cutout is per batch
+  const SceneLighting* lighting = nullptr;
+};
+
+void setFrameUniforms(const MeshUniforms& u, const FrameInputs& frame) {
+  const SceneLighting& lighting = *frame.lighting;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowMatrix));
+  glUniform1f(u.shadowNormalOffset, kShadowNormalOffset);
+  glUniform1i(u.texture, kAlbedoUnit);
+  glUniform1i(u.shadowMap, kShadowUnit);
+  glUniform1f(u.shadowTexel, 1.0f / kShadowMapSize);
+  glUniform3fv(u.skyAmbient, 1, glm::value_ptr(lighting.skyAmbient));
+  glUniform3fv(u.groundAmbient, 1, glm::value_ptr(lighting.groundAmbient));
+
+  // Unused entries stay black: the shaders add all of them.
+  std::array<glm::vec3, SceneLighting::kMaxDirectional> directions{};
+  std::array<glm::vec3, SceneLighting::kMaxDirectional> colors{};
+  for (std::size_t i = 0; i < std::min(lighting.directional.size(), directions.size()); ++i) {
+    directions[i] = lighting.directional[i].direction;
+    colors[i] = lighting.directional[i].color;
+  }
+  glUniform3fv(u.lightDirection, static_cast<GLsizei>(directions.size()),
+               glm::value_ptr(directions[0]));
+  glUniform3fv(u.lightColor, static_cast<GLsizei>(colors.size()), glm::value_ptr(colors[0]));
+
+  std::array<glm::vec4, SceneLighting::kMaxLocal> positions{};
+  std::array<glm::vec3, SceneLighting::kMaxLocal> localColors{};
+  std::array<glm::vec4, SceneLighting::kMaxLocal> spots{};
+  for (std::size_t i = 0; i < std::min(lighting.local.size(), positions.size()); ++i) {
+    const LocalLightData& light = lighting.local[i];
+    positions[i] = glm::vec4(light.position, light.range);
+    localColors[i] = light.color;
+    spots[i] = glm::vec4(light.direction, light.cosCutoff);
+  }
+  glUniform4fv(u.localPosition, static_cast<GLsizei>(positions.size()),
+               glm::value_ptr(positions[0]));
+  glUniform3fv(u.localColor, static_cast<GLsizei>(localColors.size()),
+               glm::value_ptr(localColors[0]));
+  glUniform4fv(u.localSpot, static_cast<GLsizei>(spots.size()), glm::value_ptr(spots[0]));
+}
+
+}  // namespace
+
+struct SceneRenderer::State {
+  bool ready = false;
+  std::array<GlProgram, kMeshVariants> meshPrograms;
+  std::array<MeshUniforms, kMeshVariants> meshUniforms;
+  std::array<bool, kMeshVariants> meshProgramFailed{};
+  GlProgram shadow;
+  GLint shadowLightViewProjection = -1;
+  GlProgram sky;
+  SkyUniforms skyUniforms;
+  std::array<GlMesh, kShapeCount> meshes;
+  GLuint instanceBuffer = 0;
+  GLuint emptyVertexArray = 0;
+  ShadowMap shadowMap;
+  TextureCache textures;
+
+  // Kept from frame to frame for their memory.
+  DrawList drawList;
+  std::vector<std::uint32_t> chosen;
+  BatchPlan shadowPlan;
+  BatchPlan cameraPlan;
+  Stats stats;
+
+  std::string lastError;
+
+  // The program of a variant, built on first use; null when it does not build.
+  const GlProgram* meshProgram(unsigned variant);
+  void uploadInstances();
+  // Draws the batches of `plan` (whose instances start at `planOffset` in the buffer) that
+  // are (not) see-through. Without `frame`, the bound shadow program draws depth only.
+  void drawBatches(const BatchPlan& plan, std::size_t planOffset, bool transparent,
+                   const FrameInputs* frame);
+  void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
+               const glm::mat4& projection);
+};
+
+SceneRenderer::SceneRenderer() : state_(std::make_unique<State>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::initialize(std::string* error) {
+  shutdown();
+  auto fail = [&](const std::string& why) {
+    if (error != nullptr) *error = why;
+    shutdown();
+    return false;
+  };
+  if (glGetString(GL_VERSION) == nullptr) return fail("no OpenGL context is current");
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  if (major < 3 || (major == 3 && minor < 3))
+    return fail("OpenGL 3.3 is needed, the context offers " + std::to_string(major) + "." +
+                std::to_string(minor));
+
+  State& s = *state_;
+  std::string why;
+  s.meshProgramFailed.fill(false);
+  for (unsigned variant = 0; variant < kEagerVariants; ++variant)
+    if (s.meshProgram(variant) == nullptr) return fail(s.lastError);
+  if (!s.shadow.build(shaders::kShadowVertex, shaders::kShadowFragment, "", &why) ||
+      !s.sky.build(shaders::kSkyVertex, shaders::kSkyFragment, "", &why))
+    return fail(why);
+  s.shadowLightViewProjection = s.shadow.uniform("uLightViewProjection");
+  s.skyUniforms.find(s.sky);
+
+  for (int shape = 0; shape < kShapeCount; ++shape)
+    s.meshes[static_cast<std::size_t>(shape)].upload(
+        makeShapeMesh(static_cast<MeshRenderer::Shape>(shape)));
+  glGenBuffers(1, &s.instanceBuffer);
+
+  glGenVertexArrays(1, &s.emptyVertexArray);
+  s.textures.createWhite();
+  if (!s.shadowMap.create(kShadowMapSize, &why)) return fail(why);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  s.ready = true;
+  return true;
+}
+
+void SceneRenderer::shutdown() {
+  State& s = *state_;
+  for (GlProgram& program : s.meshPrograms) program.release();
+  s.shadow.release();
+  s.sky.release();
+  for (GlMesh& mesh : s.meshes) mesh.release();
+  if (s.instanceBuffer != 0) glDeleteBuffers(1, &s.instanceBuffer);
+  if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
+  s.instanceBuffer = 0;
+  s.emptyVertexArray = 0;
+  s.shadowMap.release();
+  s.textures.release();
+  s.ready = false;
+}
+
+SceneRenderer::Stats SceneRenderer::lastStats() const {
+  return state_->stats;
+}
+
+const GlProgram* SceneRenderer::State::meshProgram(unsigned variant) {
+  GlProgram& program = meshPrograms[variant];
+  if (program.id() != 0) return &program;
+  if (meshProgramFailed[variant]) return nullptr;
+  if (!program.build(shaders::kMeshVertex, shaders::kMeshFragment, variantDefines(variant),
+                     &lastError)) {
+    meshProgramFailed[variant] = true;
+    return nullptr;
+  }
+  meshUniforms[variant].find(program);
+  return &program;
+}
+
+void SceneRenderer::State::uploadInstances() {
+  // The shadow casters first, then what the camera sees.
+  const std::size_t shadowCount = shadowPlan.instances.size();
+  const std::size_t total = shadowCount + cameraPlan.instances.size();
+  if (total == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  // A fresh store each frame, so the driver need not wait for last frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(GpuInstance)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shadowCount * sizeof(GpuInstance)),
+                  shadowPlan.instances.data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shadowCount * sizeof(GpuInstance)),
+                  static_cast<GLsizeiptr>(cameraPlan.instances.size() * sizeof(GpuInstance)),
+                  cameraPlan.instances.data());
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void SceneRenderer::State::drawBatches(const BatchPlan& plan, std::size_t planOffset,
+                                       bool transparent, const FrameInputs* frame) {
+  const GlProgram* current = nullptr;
+  for (const InstanceBatch& batch : plan.batches) {
+    if (batch.transparent != transparent) continue;
+    if (frame != nullptr) {
+      const TextureCache::Entry* texture = textures.find(batch.texture);
+      const bool seeThrough = texture != nullptr && texture->seeThrough;
+      unsigned variant = frame->variant | (seeThrough ? kWithCutout : 0u);
+      // A variant that does not build falls back to one without the local lights.
+      if (meshProgram(variant) == nullptr) variant &= (1u << kLocalLightShift) - 1;
+      const GlProgram* program = meshProgram(variant);
+      if (program == nullptr) continue;
+      if (current != program) {
+        current = program;
+        glUseProgram(program->id());
+        setFrameUniforms(meshUniforms[variant], *frame);
+      }
+      glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
+      glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->id : textures.white());
+    }
+    const GlMesh& mesh = meshes[static_cast<std::size_t>(batch.shape)];
+    mesh.bindWithInstances(instanceBuffer, (planOffset + batch.first) * sizeof(GpuInstance));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    ++stats.drawCalls;
+  }
+}
+
+void SceneRenderer::State::drawSky(const SkyLook& look, const SceneLighting& lighting,
+                                   const glm::mat4& view, const glm::mat4& projection) {
+  const SkyUniforms& u = skyUniforms;
+  glUseProgram(sky.id());
+  // Directions only: the view without its translation.
+  const glm::mat4 screenToDirection = glm::inverse(projection * glm::mat4(glm::mat3(view)));
+  glUniformMatrix4fv(u.screenToDirection, 1, GL_FALSE, glm::value_ptr(screenToDirection));
+  glUniform3fv(u.zenith, 1, glm::value_ptr(look.zenith));
+  glUniform3fv(u.horizon, 1, glm::value_ptr(look.horizon));
+  glUniform3fv(u.ground, 1, glm::value_ptr(look.ground));
+  glUniform3fv(u.tint, 1, glm::value_ptr(look.tint));
+  glUniform1f(u.brightness, lighting.skyBrightness);
+  glUniform1f(u.rotation, look.rotationRadians);
+  const TextureCache::Entry* panorama = textures.refresh(look.panorama);
+  glUniform1i(u.panoramaOn, panorama != nullptr ? 1 : 0);
+  glUniform1i(u.panorama, kAlbedoUnit);
+  glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
+  glBindTexture(GL_TEXTURE_2D, panorama != nullptr ? panorama->id : textures.white());
+  glm::vec3 sunDirection(0.0f, 1.0f, 0.0f);
+  glm::vec3 sunColor(0.0f);
+  if (!lighting.directional.empty()) {
+    sunDirection = -lighting.directional.front().direction;
+    sunColor = glm::min(lighting.directional.front().color, glm::vec3(1.0f));
+  }
+  glUniform3fv(u.sunDirection, 1, glm::value_ptr(sunDirection));
+  glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+  glBindVertexArray(emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+}
+
+void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
+  State& s = *state_;
+  s.stats = {};
+  if (!s.ready || width <= 0 || height <= 0) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+  platform::Camera* camera = platform::Camera::main(engine);
+  glViewport(0, 0, width, height);
+  if (camera == nullptr) {
+    // Nothing looks at the scene: a black screen, as with no camera at all.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+
+  const platform::Transform& eyeTransform = camera->gameObject().transform();
+  const platform::Vec3 eye = eyeTransform.position();
+  const glm::mat4 view = viewMatrix(eye, eyeTransform.rotation());
+  const glm::mat4 projection =
+      projectionMatrix(camera->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                       camera->nearClip, camera->farClip);
+  const SkyLook sky = skyLookOf(engine.activeScene().skybox.get());
+  const SceneLighting lighting = collectLighting(engine, sky);
+
+  collectDrawList(engine, s.drawList);
+  s.textures.prepare(s.drawList.textures);
+
+  FrameInputs frame;
+  frame.viewProjection = projection * view;
+  frame.lighting = &lighting;
+  frame.variant |= static_cast<unsigned>(std::min(lighting.local.size(), SceneLighting::kMaxLocal))
+                   << kLocalLightShift;
+
+  // Plans: the main light's casters near the camera, and what the camera sees.
+  glm::mat4 lightViewProjection(1.0f);
+  s.shadowPlan.instances.clear();
+  s.shadowPlan.batches.clear();
+  if (!lighting.directional.empty()) {
+    ShadowVolume volume;
+    volume.radius = std::min(camera->farClip, kShadowDistance) * 0.5f;
+    volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
+    volume.mapSize = kShadowMapSize;
+    lightViewProjection = shadowViewProjection(lighting.directional.front().direction, volume);
+    selectItems(s.drawList, lightViewProjection, true, s.chosen);
+    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan);
+  }
+  selectItems(s.drawList, frame.viewProjection, false, s.chosen);
+  planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
+  s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());
+  s.stats.shadowCasters = static_cast<int>(s.shadowPlan.instances.size());
+  s.uploadInstances();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+
+  if (!s.shadowPlan.batches.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
+    glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both faces: quads are open, and closed shapes lose nothing.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(s.shadow.id());
+    glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    s.drawBatches(s.shadowPlan, 0, false, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    // From clip space to the map's 0..1 texture and depth range.
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    frame.shadowMatrix = toTexture * lightViewProjection;
+    frame.variant |= kWithShadows;
+  }
+
+  const glm::vec3 clear =
+      sky.drawn ? sky.horizon * lighting.skyBrightness : glm::vec3(camera->background);
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, s.shadowMap.texture());
+
+  // The view mirrors (see viewMatrix): outside faces show clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  const std::size_t cameraOffset = s.shadowPlan.instances.size();
+  s.drawBatches(s.cameraPlan, cameraOffset, false, &frame);
+
+  if (sky.drawn) {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // the screen triangle winds the other way round
+    s.drawSky(sky, lighting, view, projection);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  s.drawBatches(s.cameraPlan, cameraOffset, true, &frame);
+
+  // Leave a plain state for whatever draws on top.
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+}  // namespace vondra::app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vondra::platform {
+class Engine;
+}
+
+namespace vondra::app {
+
+// Draws the loaded scene through its main camera with OpenGL 3.3 core: the mesh renderers on
+// active objects, batched by shape and texture into instanced draws, lit by the scene's lights
+// with a shadow map from the main light, and the sky material behind them. Every call needs the
+// window's GL context current (initialize and shutdown included).
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+  ~SceneRenderer();
+
+  // Builds shaders, meshes and buffers. False, with the reason in `error`, when the context
+  // cannot run them (no context, a version below 3.3, a shader that does not build).
+  bool initialize(std::string* error);
+  // Draws one frame into the bound framebuffer of the given pixel size (the depth buffer
+  // included). Leaves depth testing, culling and blending off for the interface drawn on top.
+  void draw(platform::Engine& engine, int framebufferWidth, int framebufferHeight);
+  // Frees the GPU objects; initialize may be called again afterwards.
+  void shutdown();
+
+  struct Stats {
+    int drawCalls = 0;      // GL draw calls of the last frame, all passes
+    int instances = 0;      // mesh instances the camera pass drew (after culling)
+    int shadowCasters = 0;  // mesh instances drawn into the shadow map
+  };
+  Stats lastStats() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace vondra::app

@@ -1,0 +1,87 @@
+// The main panel: Play, the sound switch, coins for an ad, the links and quitting.
+
+#include "ads/show_banner_ads.h"
+#include "ads/show_rewarded_ad.h"
+#include "loading/audio_controller.h"
+#include "menu/ui_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_rect.h"
+#include "scenes/main_menu/menu_parts.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+const Color kWhite{1.0f};
+const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+}  // namespace
+
+void buildMainPanel(MenuParts& parts) {
+  platform::Scene& scene = parts.scene;
+  UI_Manager& manager = parts.manager;
+  GameObject& panel = menuPanel(scene, parts.canvas, "MainMenu", Color{0.0f, 0.0f, 0.0f, 0.25f});
+  label(scene, panel, "Title", {640.0f, 110.0f}, {900.0f, 110.0f}, "VONDRA", 96.0f,
+        Color{0.96f, 0.55f, 0.1f, 1.0f});
+
+  GameObject& play = faceButton(scene, panel, "Play", {640.0f, 560.0f}, {320.0f, 90.0f}, "PLAY",
+                                buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
+  bindButton(play, manager, "Play");
+
+  const auto grey = buttonFace(Color{0.25f, 0.3f, 0.38f, 1.0f});
+  const struct {
+    const char* name;
+    const char* text;
+    const char* operation;
+    platform::Vec2 centre;
+  } links[] = {{"RateUs", "Rate us", "RateUs", {140.0f, 660.0f}},
+               {"MoreGames", "More games", "More", {340.0f, 660.0f}},
+               {"Privacy", "Privacy", "Mprivacy", {940.0f, 660.0f}},
+               {"Exit", "Exit", "Exit", {1140.0f, 660.0f}}};
+  for (const auto& link : links)
+    bindButton(faceButton(scene, panel, link.name, link.centre, {180.0f, 56.0f}, link.text, grey),
+               manager, link.operation);
+
+  // The sound switch mutes the menu music and remembers the choice.
+  GameObject& sound =
+      block(scene, panel, "SoundSwitch", {80.0f, 80.0f}, {72.0f, 72.0f}, kWhite).gameObject();
+  auto& toggle = sound.addComponent<platform::Toggle>();
+  auto& switcher = sound.addComponent<AudioController>();
+  switcher.On = speakerIcon(true);
+  switcher.Off = speakerIcon(false);
+  switcher.audio = &parts.music;
+  toggle.bind(switcher, "AudioControl");
+
+  // Coins for watching an ad.
+  auto& reward = panel.addComponent<ShowRewardedAd>();
+  GameObject& freeCoins = faceButton(scene, panel, "FreeCoins", {1120.0f, 560.0f}, {240.0f, 70.0f},
+                                     "Free coins", buttonFace(kGold));
+  bindButtonWith(freeCoins, reward, "ShowAd", "coins");
+
+  auto& banner = panel.addComponent<ShowBannerAds>();
+  banner._BannerPosition = BannerPosition::TopCenter;
+  banner.HideAds = true;
+
+  panel.setActive(false);
+  manager.MainmenuSelection = &panel;
+}
+
+// The coin balance, in the corner over every panel.
+void buildCoinBar(MenuParts& parts) {
+  platform::Scene& scene = parts.scene;
+  platform::Image& bar = block(scene, parts.canvas, "CoinBar", {1140.0f, 40.0f}, {230.0f, 56.0f},
+                               Color{0.0f, 0.0f, 0.0f, 0.55f});
+  block(scene, bar.gameObject(), "CoinIcon", {30.0f, 28.0f}, {36.0f, 36.0f}, kGold);
+  platform::Text& coins =
+      label(scene, bar.gameObject(), "Coins", {130.0f, 28.0f}, {160.0f, 44.0f}, "0", 30.0f, kGold);
+  coins.alignment = platform::Text::Alignment::Right;
+  parts.manager.score = &coins;
+}
+
+}  // namespace vondra::scenes

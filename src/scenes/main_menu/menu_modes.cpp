@@ -1,0 +1,181 @@
+// Mode selection, the controls choice and the level selection.
+
+#include <string>
+
+#include "ads/show_banner_ads.h"
+#include "menu/ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/store/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/main_menu/menu_parts.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+#include "state/stored_keys.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+const Color kWhite{1.0f};
+const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+
+GameObject& buildModeSelection(MenuParts& parts) {
+  platform::Scene& scene = parts.scene;
+  UI_Manager& manager = parts.manager;
+  GameObject& panel =
+      menuPanel(scene, parts.canvas, "ModeSelection", Color{0.03f, 0.05f, 0.1f, 0.85f});
+  label(scene, panel, "Title", {640.0f, 70.0f}, {800.0f, 60.0f}, "Choose a mode", 44.0f, kWhite);
+
+  GameObject& start = faceButton(scene, panel, "Start", {640.0f, 640.0f}, {300.0f, 80.0f}, "START",
+                                 buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
+  bindButton(start, manager, "modeselected");
+
+  const struct {
+    const char* name;
+    const char* title;
+    const char* blurb;
+    const char* operation;
+    Color color;
+  } modes[] = {
+      {"WashMode", "Car Wash", "Mud, wash, fuel, tyres", "WashMode", {0.2f, 0.55f, 0.9f, 1.0f}},
+      {"StuntMode", "Stunt", "Tracks, gates and coins", "StuntMode", {0.85f, 0.3f, 0.2f, 1.0f}},
+      {"ParkingMode", "Parking", "Park clean in the bay", "parkMode", {0.3f, 0.7f, 0.35f, 1.0f}},
+      {"RaceMode", "Race", "Beat the others", "racingMode", {0.6f, 0.3f, 0.8f, 1.0f}},
+  };
+  float x = 205.0f;
+  for (const auto& mode : modes) {
+    GameObject& button = faceButton(scene, panel, mode.name, {x, 330.0f}, {250.0f, 300.0f},
+                                    mode.title, buttonFace(mode.color));
+    label(scene, button, "Blurb", {125.0f, 250.0f}, {240.0f, 30.0f}, mode.blurb, 18.0f, kWhite);
+    bindButton(button, manager, mode.operation);
+    // Start is offered once a mode is chosen.
+    bindShow(button, start, true);
+    x += 290.0f;
+  }
+  start.setActive(false);
+
+  GameObject& controls = faceButton(scene, panel, "Controls", {1130.0f, 640.0f}, {220.0f, 64.0f},
+                                    "Controls", buttonFace(Color{0.25f, 0.3f, 0.38f, 1.0f}));
+  // The controls page is the entry after this panel; step from here, whatever came before.
+  bindButton(controls, manager, "resetCounter");
+  bindButton(controls, manager, "ShowNextToLoading");
+  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+             buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
+  panel.setActive(false);
+  manager.ModeSelection = &panel;
+  return panel;
+}
+
+GameObject& buildControlsPanel(MenuParts& parts) {
+  platform::Scene& scene = parts.scene;
+  UI_Manager& manager = parts.manager;
+  GameObject& panel =
+      menuPanel(scene, parts.canvas, "ControlsPanel", Color{0.03f, 0.05f, 0.1f, 0.9f});
+  label(scene, panel, "Title", {640.0f, 90.0f}, {800.0f, 60.0f}, "How do you steer?", 44.0f,
+        kWhite);
+  const auto face = buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f});
+  const struct {
+    const char* name;
+    const char* text;
+    const char* operation;
+    float x;
+  } choices[] = {{"Tilt", "Tilt the phone", "Tilt", 340.0f},
+                 {"Buttons", "Arrow buttons", "Button", 640.0f},
+                 {"Steering", "Steering wheel", "Steering", 940.0f}};
+  for (const auto& choice : choices)
+    bindButton(faceButton(scene, panel, choice.name, {choice.x, 360.0f}, {260.0f, 120.0f},
+                          choice.text, face),
+               manager, choice.operation);
+  bindButton(faceButton(scene, panel, "Done", {640.0f, 620.0f}, {240.0f, 70.0f}, "Done",
+                        buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f})),
+             manager, "ShowPrevPanel");
+  panel.setActive(false);
+  return panel;
+}
+
+void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject& modeLoading) {
+  platform::Scene& scene = parts.scene;
+  UI_Manager& manager = parts.manager;
+  GameObject& panel =
+      menuPanel(scene, parts.canvas, "LevelSelection", Color{0.03f, 0.05f, 0.1f, 0.85f});
+  label(scene, panel, "Title", {640.0f, 60.0f}, {800.0f, 60.0f}, "Choose a level", 44.0f, kWhite);
+
+  manager.totalWashLevel = levels.wash;
+  manager.totalStuntLevel = levels.stunt;
+  manager.totalSimulatorLevel = levels.parking;
+
+  GameObject& grid = scene.createObject("Grid", &panel);
+  constexpr int kColumns = 5;
+  const Vec2 cell{170.0f, 140.0f};
+  const Vec2 origin{300.0f, 200.0f};
+  const auto openFace = buttonFace(Color{0.2f, 0.55f, 0.9f, 1.0f});
+  const auto lockedFace = buttonFace(Color{0.3f, 0.3f, 0.32f, 1.0f});
+  const auto padlock = padlockIcon();
+  const auto centreOf = [&](int level) {
+    const int slot = level - 1;
+    return Vec2{origin.x + static_cast<float>(slot % kColumns) * cell.x,
+                origin.y + static_cast<float>(slot / kColumns) * cell.y};
+  };
+  const Vec2 buttonSize{140.0f, 110.0f};
+  // Buttons are named with their level number: that name is what a press stores.
+  bindButton(faceButton(scene, grid, "1", centreOf(1), buttonSize, "1", openFace), manager,
+             "SaveSelectedLevel");
+  for (int j = 0; j < levels.buttons; ++j) {
+    const int level = j + 2;
+    const std::string number = std::to_string(level);
+    GameObject& open =
+        faceButton(scene, grid, number, centreOf(level), buttonSize, number, openFace);
+    bindButton(open, manager, "SaveSelectedLevel");
+    open.setActive(false);
+    manager.Levels.push_back(&open);
+
+    platform::Image& locked =
+        block(scene, grid, "Locked" + number, centreOf(level), buttonSize, kWhite);
+    locked.sprite = lockedFace;
+    platform::Image& icon =
+        block(scene, locked.gameObject(), "Padlock", {70.0f, 45.0f}, {48.0f, 48.0f}, kWhite);
+    icon.sprite = padlock;
+    label(scene, locked.gameObject(), "Number", {70.0f, 90.0f}, {120.0f, 28.0f}, number, 22.0f,
+          Color{0.7f, 0.7f, 0.7f, 1.0f});
+    manager.LockedLevels.push_back(&locked.gameObject());
+  }
+
+  GameObject& start = faceButton(scene, panel, "Start", {1120.0f, 640.0f}, {260.0f, 80.0f}, "START",
+                                 buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
+  bindButton(start, manager, "nextscne");
+  // The "Stunt" and "Parking" scenes open through the mode loading screen; "Wash" and "Race"
+  // are loaded by nextscne itself.
+  GameObject* loadingScreen = &modeLoading;
+  start.getComponent<platform::Button>()->bind([loadingScreen] {
+    const std::string mode = loadingScreen->engine().settings().getString(keys::Mode, "");
+    if (mode == keys::ModeStunt || mode == keys::ModeParking) loadingScreen->setActive(true);
+  });
+  start.setActive(false);
+  manager.nextbtn = &start;
+
+  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+             buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
+  auto& banner = panel.addComponent<ShowBannerAds>();
+  banner._BannerPosition = BannerPosition::BottomCenter;
+  banner.HideAds = true;
+  panel.setActive(false);
+  manager.LevelSelection = &panel;
+}
+
+}  // namespace
+
+void buildModesAndLevels(MenuParts& parts, const LevelCounts& levels, GameObject& modeLoading) {
+  GameObject& modes = buildModeSelection(parts);
+  GameObject& controls = buildControlsPanel(parts);
+  parts.manager.screens = {&modes, &controls};
+  buildLevelSelection(parts, levels, modeLoading);
+}
+
+}  // namespace vondra::scenes

@@ -1,0 +1,146 @@
+// The showroom: the car models on the turntable, the panel that browses, buys and picks them,
+// and the message shown when the coins do not reach a car's price.
+
+#include <algorithm>
+#include <string>
+
+#include "ads/show_rewarded_ad.h"
+#include "menu/ui_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/main_menu/menu_parts.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+const Color kWhite{1.0f};
+const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+// The cars turn their front three-quarters to the camera.
+constexpr float kCarYaw = 155.0f;
+
+GameObject& specificationPanel(platform::Scene& scene, GameObject& parent, const ShowroomCar& car,
+                               int index) {
+  platform::Image& box = block(scene, parent, "Spec" + std::to_string(index), {1090.0f, 330.0f},
+                               {320.0f, 300.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  GameObject& panel = box.gameObject();
+  label(scene, panel, "Name", {160.0f, 32.0f}, {300.0f, 44.0f}, car.name, 32.0f, kAccent);
+  label(scene, panel, "Price", {160.0f, 72.0f}, {300.0f, 30.0f},
+        car.price == 0 ? std::string("Free") : std::to_string(car.price) + " coins", 22.0f, kGold);
+  const struct {
+    const char* name;
+    int value;
+  } rows[] = {{"Top speed", car.topSpeed},
+              {"Acceleration", car.acceleration},
+              {"Handling", car.handling},
+              {"Braking", car.braking}};
+  float y = 120.0f;
+  for (const auto& row : rows) {
+    label(scene, panel, row.name, {80.0f, y}, {140.0f, 28.0f}, row.name, 18.0f, kWhite).alignment =
+        platform::Text::Alignment::Left;
+    platform::Image& track = block(scene, panel, std::string(row.name) + " bar", {230.0f, y},
+                                   {140.0f, 14.0f}, Color{0.2f, 0.2f, 0.2f, 1.0f});
+    platform::Image& value =
+        block(scene, track.gameObject(), "Value", {70.0f, 7.0f}, {140.0f, 14.0f}, kAccent);
+    value.fillMethod = platform::Image::FillMethod::Horizontal;
+    value.setFillAmount(static_cast<float>(std::clamp(row.value, 0, 10)) / 10.0f);
+    y += 44.0f;
+  }
+  return panel;
+}
+
+void buildNotEnoughCoins(MenuParts& parts) {
+  platform::Scene& scene = parts.scene;
+  GameObject& panel =
+      menuPanel(scene, parts.overlay, "NotEnoughCoins", Color{0.0f, 0.0f, 0.0f, 0.6f});
+  platform::Image& box = block(scene, panel, "Box", {640.0f, 360.0f}, {560.0f, 320.0f},
+                               Color{0.12f, 0.14f, 0.2f, 1.0f});
+  label(scene, box.gameObject(), "Message", {280.0f, 70.0f}, {520.0f, 50.0f}, "Not enough coins",
+        38.0f, kGold);
+  label(scene, box.gameObject(), "Hint", {280.0f, 130.0f}, {520.0f, 40.0f},
+        "Finish levels or watch an ad for coins", 22.0f, kWhite);
+  auto& reward = panel.addComponent<ShowRewardedAd>();
+  GameObject& freeCoins = faceButton(scene, box.gameObject(), "FreeCoins", {280.0f, 210.0f},
+                                     {280.0f, 64.0f}, "Free coins", buttonFace(kGold));
+  bindButtonWith(freeCoins, reward, "ShowAd", "coins");
+  GameObject& close =
+      faceButton(scene, box.gameObject(), "Close", {280.0f, 280.0f}, {200.0f, 50.0f}, "Close",
+                 buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
+  bindShow(close, panel, false);
+  panel.setActive(false);
+  parts.manager.scorePannel = &panel;
+}
+
+}  // namespace
+
+void buildShowroom(MenuParts& parts, const std::vector<ShowroomCar>& cars,
+                   platform::Vec3 turntable) {
+  platform::Scene& scene = parts.scene;
+  UI_Manager& manager = parts.manager;
+
+  GameObject& showroom = scene.createObject("Showroom");
+  showroom.transform().setPosition(turntable);
+  showroom.transform().setLocalEulerAngles({0.0f, kCarYaw, 0.0f});
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    GameObject& model = buildCarModel(scene, &showroom, "Car" + std::to_string(i), cars[i].look);
+    model.setActive(false);  // the menu shows the stored car when it starts
+    manager.Cars.push_back(&model);
+    manager.carPrice.push_back(cars[i].price);
+  }
+
+  GameObject& panel =
+      menuPanel(scene, parts.canvas, "CarsSelection", Color{0.0f, 0.0f, 0.0f, 0.0f});
+  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 60.0f}, "Showroom", 44.0f, kWhite);
+  const auto arrowFace = buttonFace(Color{0.2f, 0.22f, 0.28f, 0.9f});
+  bindButton(
+      faceButton(scene, panel, "Previous", {90.0f, 360.0f}, {110.0f, 110.0f}, "<", arrowFace),
+      manager, "Previous");
+  bindButton(faceButton(scene, panel, "Next", {820.0f, 360.0f}, {110.0f, 110.0f}, ">", arrowFace),
+             manager, "Next");
+
+  GameObject& specs = scene.createObject("Specs", &panel);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    GameObject& spec = specificationPanel(scene, specs, cars[i], static_cast<int>(i));
+    spec.setActive(i == 0);
+    manager.spec.push_back(&spec);
+  }
+
+  manager.Selectb = buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f});
+  manager.wachadd = buttonFace(Color{0.9f, 0.6f, 0.1f, 1.0f});
+  GameObject& select = faceButton(scene, panel, "SelectButton", {640.0f, 640.0f}, {300.0f, 80.0f},
+                                  "Select", manager.Selectb);
+  bindButton(select, manager, "SaveSelectedVehicleAndAds");
+  manager.SelectButton = &select;
+
+  // The lock over a car not yet bought, with its price under it.
+  platform::Image& lock = block(scene, panel, "LockIcon", {450.0f, 200.0f}, {96.0f, 96.0f}, kWhite);
+  lock.sprite = padlockIcon();
+  platform::Text& price =
+      label(scene, lock.gameObject(), "Price", {48.0f, 120.0f}, {240.0f, 40.0f}, "", 30.0f, kGold);
+  lock.gameObject().setActive(false);
+  manager.LockIcon = &lock.gameObject();
+  manager.carcost = &price;
+
+  // A test drive: the browsed car, owned or not, with all the time in the world.
+  GameObject& testDrive = faceButton(scene, panel, "TestDrive", {220.0f, 640.0f}, {240.0f, 70.0f},
+                                     "Test drive", buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f}));
+  bindButton(testDrive, manager, "Trial");
+  bindButton(testDrive, manager, "setcar");
+
+  // Where the test drive and "Back" lead is wired once every panel exists.
+  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+             buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
+  panel.setActive(false);
+  manager.CarsSelection = &panel;
+  buildNotEnoughCoins(parts);
+}
+
+}  // namespace vondra::scenes

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+
+namespace vondra::platform {
+class Image;
+class Text;
+}  // namespace vondra::platform
+
+namespace vondra::scenes {
+
+// Interface pieces the menu is made of, laid out in the 1280 x 720 reference layout with
+// positions as centres from the top-left corner.
+
+// A full-screen panel: a block of `color` (transparent lets the 3D showroom through).
+platform::GameObject& menuPanel(platform::Scene& scene, platform::GameObject& parent,
+                                std::string name, const platform::Color& color);
+// A block of colour (or a picture) of `size` around `centre`.
+platform::Image& block(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                       platform::Vec2 centre, platform::Vec2 size, const platform::Color& color);
+// A line of text of `size` around `centre`.
+platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                      platform::Vec2 centre, platform::Vec2 size, std::string text, float fontSize,
+                      const platform::Color& color);
+// A button drawn with `face`, its label on a child "Text".
+platform::GameObject& faceButton(platform::Scene& scene, platform::GameObject& parent,
+                                 std::string name, platform::Vec2 centre, platform::Vec2 size,
+                                 std::string text, std::shared_ptr<platform::Sprite> face);
+// A loading bar: a dark track with a fill "Fill" growing from the left, empty at first.
+platform::Image& loadingBar(platform::Scene& scene, platform::GameObject& parent,
+                            platform::Vec2 centre, platform::Vec2 size,
+                            const platform::Color& color);
+
+// Binds a button to show or hide `object` (a scene step, outside every component).
+void bindShow(platform::GameObject& button, platform::GameObject& object, bool shown);
+// Binds a button to `target`'s operation with a text argument.
+void bindButtonWith(platform::GameObject& button, platform::Component& target,
+                    std::string operation, std::string argument);
+
+}  // namespace vondra::scenes

@@ -1,0 +1,64 @@
+// The window's own options; the others are tested with the rest of the command line.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace vondra::app {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(WindowOptions, VsyncScreenshotAndBenchmarkParse) {
+  const ParsedOptions parsed =
+      parseOptions({"--no-vsync", "--screenshot", "shot.png", "--frames=30", "--scene", "0"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_FALSE(parsed.options.vsync);
+  EXPECT_EQ(parsed.options.screenshot, std::filesystem::path("shot.png"));
+  EXPECT_EQ(parsed.options.frames, 30);
+  EXPECT_EQ(parsed.options.benchmark, std::nullopt);
+
+  const ParsedOptions timing = parseOptions({"--benchmark=600", "--scene=MainMenu"});
+  ASSERT_TRUE(timing.ok()) << timing.error;
+  EXPECT_EQ(timing.options.benchmark, 600);
+  EXPECT_TRUE(timing.options.vsync);
+  EXPECT_TRUE(parseOptions({}).options.vsync);
+}
+
+struct Refused {
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+class RefusedWindowOptions : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedWindowOptions, SayWhy) {
+  const ParsedOptions parsed = parseOptions(GetParam().arguments);
+  EXPECT_FALSE(parsed.ok());
+  EXPECT_THAT(parsed.error, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedWindowOptions,
+    ::testing::Values(
+        Refused{{"--benchmark", "0"}, "--benchmark wants a whole number of frames from 1"},
+        Refused{{"--benchmark", "many"}, "--benchmark wants a whole number"},
+        Refused{{"--screenshot="}, "--screenshot wants a file"},
+        Refused{{"--no-vsync=1"}, "--no-vsync takes no value"},
+        Refused{{"--headless", "--screenshot", "a.png"},
+                "--screenshot needs the window; it cannot be combined with --headless"},
+        Refused{{"--headless", "--benchmark", "10"}, "--benchmark needs the window"},
+        Refused{{"--script", "s.scn", "--no-vsync"},
+                "--no-vsync needs the window; it cannot be combined with --script"},
+        Refused{{"--benchmark", "10", "--frames", "5"}, "--benchmark and --frames cannot"},
+        Refused{{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}));
+
+TEST(WindowOptions, TheUsageNamesThemAndTheNoDisplayStatus) {
+  const std::string usage = usageText();
+  for (const char* text : {"--no-vsync", "--screenshot FILE", "--benchmark N", "4 no display",
+                           "--headless to play without a window", "5 the screenshot"})
+    EXPECT_THAT(usage, HasSubstr(text));
+}
+
+}  // namespace
+}  // namespace vondra::app

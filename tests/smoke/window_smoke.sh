@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Opens the game's real window (under Xvfb when it can be started, else on $DISPLAY), renders
+# the start-up scene and the menu with software OpenGL, and checks that the pictures show the
+# panels' colours at their places.
+#
+#   window_smoke.sh VONDRA PNG_PROBE WORK_DIR
+set -euo pipefail
+
+vondra=$1
+probe=$2
+work=$3
+
+if [[ -z ${VONDRA_SMOKE_DISPLAY_READY:-} ]]; then
+  if command -v xvfb-run >/dev/null 2>&1; then
+    # One virtual screen of the reference size for both runs.
+    exec env VONDRA_SMOKE_DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+  elif [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    echo "window smoke test: xvfb-run is missing; using the display ${DISPLAY:-$WAYLAND_DISPLAY}"
+  else
+    echo "window smoke test FAILED: no display to open the window on and no xvfb-run to make one" >&2
+    echo "  install Xvfb (Debian: xvfb xauth, see .ci/install-deps) or run it on a desktop" >&2
+    exit 1
+  fi
+fi
+
+export LIBGL_ALWAYS_SOFTWARE=1
+rm -rf "$work"
+mkdir -p "$work"
+failed=0
+
+# Renders SCENE and checks the picture: shot NAME SCENE CHECK...
+shot() {
+  local name=$1 scene=$2
+  shift 2
+  local picture="$work/$name.png"
+  echo "== $name: --scene $scene --frames 30 --screenshot"
+  if ! "$vondra" --data-dir "$work/data" --scene "$scene" --frames 30 --screenshot "$picture"; then
+    echo "window smoke test FAILED: vondra could not render the $name" >&2
+    failed=1
+    return
+  fi
+  if ! "$probe" "$picture" size=1280x720 varied "$@"; then
+    echo "window smoke test FAILED: the $name does not look as it should ($picture)" >&2
+    failed=1
+  fi
+}
+
+# A first run shows the consent page: its picture (VondraConsentS1.jpg, 1024 x 576 shown over
+# the whole 1280 x 720 window) tinted by the panel's colour (0.96, 0.96, 0.98), over the
+# dark splash. Expected colours: the picture's, times the tint.
+shot startup 0 \
+  1000,50=1a6bb1~16 \
+  1100,300=ebecf5~16 \
+  212,437=f5f5fa~16 \
+  520,600=858587~16
+
+# The menu opens on its hold-to-start screen: the intro background (0.05, 0.07, 0.12) around
+# the hold button, whose indicator is the accent colour (0.96, 0.55, 0.1).
+shot menu MainMenu \
+  100,400=0d121f~16 \
+  1200,100=0d121f~16 \
+  575,455=f58c1a~24
+
+exit $failed
