@@ -10,7 +10,7 @@ namespace {
 // Scene settings a designer may change. Every format and tier is on; the units are test units
 // of our own, one per format and tier, so a run shows which tier served.
 constexpr bool kTestAds = false;
-constexpr BannerPosition kStartupBanner = BannerPosition::AdaptiveBottom;
+constexpr BannerPosition kStartupBanner = BannerPosition::AdaptiveTop;
 constexpr MediumAdsPosition kMediumRectanglePlace = MediumAdsPosition::TopLeft;
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(AdsManagerBanner, AFailedTierRequestsTheNextAtOnceWithTheRememberedSizeAn
   EXPECT_EQ(requests(Format::Banner, kMedium), 1);
   ASSERT_NE(manager->MediumPricesBanner, nullptr);
   EXPECT_EQ(manager->MediumPricesBanner->size(), kAdaptive);
-  EXPECT_EQ(manager->MediumPricesBanner->position(), AdPosition::BottomLeft);
+  EXPECT_EQ(manager->MediumPricesBanner->position(), AdPosition::Top);
   fill(Format::Banner, kMedium, false);
   EXPECT_TRUE(log.contains("Banner HandleAd Failed event received Medium Prices"));
   frames(1);

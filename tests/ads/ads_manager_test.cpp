@@ -35,11 +35,12 @@ TEST_F(AdsManagerTest, StartPreloadsEveryFormatAtTheTopTierAndKeepsTheScreenAwak
     EXPECT_EQ(requests(format, kNormal), 0) << static_cast<int>(format);
   }
   EXPECT_EQ(sdk->totalRequests(Format::RewardedInterstitial), 0);  // only after every tier fails
-  // The start-up banner at the scene's place: a full-width adaptive one anchored bottom left.
+  // The start-up banner at the scene's place: a full-width adaptive one along the top, clear of
+  // the buttons along the bottom of the first screens.
   ASSERT_NE(manager->HighPricesBanner, nullptr);
   EXPECT_EQ(manager->HighPricesBanner->size(),
             platform::AdSize::landscapeAnchoredAdaptive(platform::AdSize::kFullWidth));
-  EXPECT_EQ(manager->HighPricesBanner->position(), platform::AdPosition::BottomLeft);
+  EXPECT_EQ(manager->HighPricesBanner->position(), platform::AdPosition::Top);
   ASSERT_NE(manager->HighPricesMediumRectangle, nullptr);
   EXPECT_EQ(manager->HighPricesMediumRectangle->size(), platform::AdSize::mediumRectangle());
   EXPECT_EQ(manager->HighPricesMediumRectangle->position(), platform::AdPosition::TopLeft);

@@ -31,6 +31,7 @@ void collectDrawList(const platform::Engine& engine, DrawList& list) {
         if (!known) list.textures.push_back(material->mainTexture);
       }
     }
+    item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
     const BoundingSphere bounds = instanceBounds(item.model);
     item.centre = bounds.centre;
     item.radius = bounds.radius;

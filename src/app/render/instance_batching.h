@@ -23,6 +23,7 @@ struct DrawItem {
   platform::MeshRenderer::LightProbeUsage lightProbeUsage =
       platform::MeshRenderer::LightProbeUsage::BlendProbes;
   bool castShadows = true;
+  bool mirrored = false;        // a negative scale turns its faces inside out
   platform::Vec3 centre{0.0f};  // of its bounding sphere
   float radius = 0.0f;
 };
@@ -40,6 +41,7 @@ struct InstanceBatch {
   const platform::Texture* texture = nullptr;
   bool transparent = false;
   bool castShadows = true;
+  bool mirrored = false;
   std::uint32_t first = 0;
   std::uint32_t count = 0;
 };
@@ -54,9 +56,9 @@ inline bool isTransparent(const DrawItem& item) {
 }
 
 // Groups the chosen items into as few batches as their looks allow: opaque ones by shape,
-// texture and shadow casting, near to far inside a batch (so hidden pixels are rejected early);
-// then the see-through ones far to near, a batch for each run that shares a look. `plan` keeps
-// its memory from frame to frame.
+// texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels are rejected
+// early); then the see-through ones far to near, a batch for each run that shares a look. `plan`
+// keeps its memory from frame to frame.
 inline void planBatches(std::span<const DrawItem> items, std::span<const std::uint32_t> chosen,
                         const platform::Vec3& eye, BatchPlan& plan) {
   struct Entry {
@@ -64,6 +66,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     int shape;
     std::uintptr_t texture;
     bool castShadows;
+    bool mirrored;
     float distance;
     std::uint32_t index;
   };
@@ -75,7 +78,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const platform::Vec3 offset = item.centre - eye;
     entries.push_back({isTransparent(item), static_cast<int>(item.shape),
                        reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
-                       glm::dot(offset, offset), index});
+                       item.mirrored, glm::dot(offset, offset), index});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.transparent != b.transparent) return b.transparent;
@@ -83,6 +86,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     if (a.shape != b.shape) return a.shape < b.shape;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.castShadows != b.castShadows) return a.castShadows;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.index < b.index;
   });
@@ -95,9 +99,10 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const auto first = static_cast<std::uint32_t>(plan.instances.size());
     InstanceBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
     if (last == nullptr || last->shape != item.shape || last->texture != item.texture ||
-        last->transparent != entry.transparent || last->castShadows != item.castShadows)
+        last->transparent != entry.transparent || last->castShadows != item.castShadows ||
+        last->mirrored != item.mirrored)
       plan.batches.push_back(
-          {item.shape, item.texture, entry.transparent, item.castShadows, first, 0});
+          {item.shape, item.texture, entry.transparent, item.castShadows, item.mirrored, first, 0});
     ++plan.batches.back().count;
     plan.instances.push_back(
         {item.model, item.color,

@@ -184,11 +184,11 @@ MeshData makeShapeMesh(platform::MeshRenderer::Shape shape) {
     case Shape::Quad:
       return makeQuad();
     case Shape::Sphere:
-      return makeSphere(10, 16);
+      return makeSphere(12, 24);
     case Shape::Cylinder:
-      return makeCylinder(16);
+      return makeCylinder(32);
     case Shape::Capsule:
-      return makeCapsule(4, 16);
+      return makeCapsule(6, 24);
   }
   return makeBox();
 }

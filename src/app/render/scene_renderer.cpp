@@ -12,6 +12,7 @@
 #include "app/render/gl_program.h"
 #include "app/render/instance_batching.h"
 #include "app/render/mesh_primitives.h"
+#include "app/render/occlusion_culling.h"
 #include "app/render/scene_lighting.h"
 #include "app/render/scene_shaders.h"
 #include "app/render/shadow_frustum.h"
@@ -34,6 +35,9 @@ constexpr int kShadowMapSize = 1024;
 // The stretch of world in front of the camera that gets shadows.
 constexpr float kShadowDistance = 80.0f;
 constexpr float kShadowNormalOffset = 0.04f;
+// The occlusion picture: a quarter of 1280 x 720 in each direction is plenty for city blocks.
+constexpr int kOcclusionWidth = 320;
+constexpr int kOcclusionHeight = 180;
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 
@@ -173,7 +177,10 @@ struct SceneRenderer::State {
   GlProgram sky;
   SkyUniforms skyUniforms;
   std::array<GlMesh, kShapeCount> meshes;
-  GLuint instanceBuffer = 0;
+  // One instance buffer a pass, so the camera pass's can be filled while the rasteriser
+  // still reads the shadow pass's.
+  GLuint shadowInstances = 0;
+  GLuint cameraInstances = 0;
   GLuint emptyVertexArray = 0;
   ShadowMap shadowMap;
   TextureCache textures;
@@ -181,6 +188,7 @@ struct SceneRenderer::State {
   // Kept from frame to frame for their memory.
   DrawList drawList;
   std::vector<std::uint32_t> chosen;
+  OcclusionBuffer occlusion{kOcclusionWidth, kOcclusionHeight};
   BatchPlan shadowPlan;
   BatchPlan cameraPlan;
   Stats stats;
@@ -189,10 +197,10 @@ struct SceneRenderer::State {
 
   // The program of a variant, built on first use; null when it does not build.
   const GlProgram* meshProgram(unsigned variant);
-  void uploadInstances();
-  // Draws the batches of `plan` (whose instances start at `planOffset` in the buffer) that
-  // are (not) see-through. Without `frame`, the bound shadow program draws depth only.
-  void drawBatches(const BatchPlan& plan, std::size_t planOffset, bool transparent,
+  static void uploadInstances(GLuint buffer, const BatchPlan& plan);
+  // Draws the batches of `plan` (whose instances are in `buffer`) that are (not) see-through.
+  // Without `frame`, the bound shadow program draws depth only.
+  void drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent,
                    const FrameInputs* frame);
   void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
                const glm::mat4& projection);
@@ -231,7 +239,8 @@ bool SceneRenderer::initialize(std::string* error) {
   for (int shape = 0; shape < kShapeCount; ++shape)
     s.meshes[static_cast<std::size_t>(shape)].upload(
         makeShapeMesh(static_cast<MeshRenderer::Shape>(shape)));
-  glGenBuffers(1, &s.instanceBuffer);
+  glGenBuffers(1, &s.shadowInstances);
+  glGenBuffers(1, &s.cameraInstances);
 
   glGenVertexArrays(1, &s.emptyVertexArray);
   s.textures.createWhite();
@@ -248,9 +257,11 @@ void SceneRenderer::shutdown() {
   s.shadow.release();
   s.sky.release();
   for (GlMesh& mesh : s.meshes) mesh.release();
-  if (s.instanceBuffer != 0) glDeleteBuffers(1, &s.instanceBuffer);
+  if (s.shadowInstances != 0) glDeleteBuffers(1, &s.shadowInstances);
+  if (s.cameraInstances != 0) glDeleteBuffers(1, &s.cameraInstances);
   if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
-  s.instanceBuffer = 0;
+  s.shadowInstances = 0;
+  s.cameraInstances = 0;
   s.emptyVertexArray = 0;
   s.shadowMap.release();
   s.textures.release();
@@ -274,25 +285,18 @@ const GlProgram* SceneRenderer::State::meshProgram(unsigned variant) {
   return &program;
 }
 
-void SceneRenderer::State::uploadInstances() {
-  // The shadow casters first, then what the camera sees.
-  const std::size_t shadowCount = shadowPlan.instances.size();
-  const std::size_t total = shadowCount + cameraPlan.instances.size();
-  if (total == 0) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  // A fresh store each frame, so the driver need not wait for last frame's draws.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(GpuInstance)), nullptr,
-               GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shadowCount * sizeof(GpuInstance)),
-                  shadowPlan.instances.data());
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shadowCount * sizeof(GpuInstance)),
-                  static_cast<GLsizeiptr>(cameraPlan.instances.size() * sizeof(GpuInstance)),
-                  cameraPlan.instances.data());
+void SceneRenderer::State::uploadInstances(GLuint buffer, const BatchPlan& plan) {
+  if (plan.instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  // A fresh store each frame, so the driver need not wait for the draws that read the last.
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(plan.instances.size() * sizeof(GpuInstance)),
+               plan.instances.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void SceneRenderer::State::drawBatches(const BatchPlan& plan, std::size_t planOffset,
-                                       bool transparent, const FrameInputs* frame) {
+void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent,
+                                       const FrameInputs* frame) {
   const GlProgram* current = nullptr;
   for (const InstanceBatch& batch : plan.batches) {
     if (batch.transparent != transparent) continue;
@@ -312,8 +316,11 @@ void SceneRenderer::State::drawBatches(const BatchPlan& plan, std::size_t planOf
       glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
       glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->id : textures.white());
     }
+    // The view mirrors (see viewMatrix), so outside faces show clockwise; a mirrored
+    // object mirrors them back.
+    if (frame != nullptr) glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     const GlMesh& mesh = meshes[static_cast<std::size_t>(batch.shape)];
-    mesh.bindWithInstances(instanceBuffer, (planOffset + batch.first) * sizeof(GpuInstance));
+    mesh.bindWithInstances(buffer, batch.first * sizeof(GpuInstance));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++stats.drawCalls;
@@ -385,8 +392,14 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   frame.variant |= static_cast<unsigned>(std::min(lighting.local.size(), SceneLighting::kMaxLocal))
                    << kLocalLightShift;
 
-  // Plans: the main light's casters near the camera, and what the camera sees.
-  glm::mat4 lightViewProjection(1.0f);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+
+  // The shadow pass goes first: the camera's planning below then runs while the rasteriser
+  // fills the shadow map, rather than the main pass waiting for it.
   s.shadowPlan.instances.clear();
   s.shadowPlan.batches.clear();
   if (!lighting.directional.empty()) {
@@ -394,43 +407,42 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
     volume.radius = std::min(camera->farClip, kShadowDistance) * 0.5f;
     volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
     volume.mapSize = kShadowMapSize;
-    lightViewProjection = shadowViewProjection(lighting.directional.front().direction, volume);
+    const glm::mat4 lightViewProjection =
+        shadowViewProjection(lighting.directional.front().direction, volume);
     selectItems(s.drawList, lightViewProjection, true, s.chosen);
     planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan);
+    if (!s.shadowPlan.batches.empty()) {
+      State::uploadInstances(s.shadowInstances, s.shadowPlan);
+      glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
+      glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
+      glClear(GL_DEPTH_BUFFER_BIT);
+      // Both faces: quads are open, and closed shapes lose nothing.
+      glDisable(GL_CULL_FACE);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1.5f, 3.0f);
+      glUseProgram(s.shadow.id());
+      glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
+                         glm::value_ptr(lightViewProjection));
+      s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      // Back to the window's framebuffer, which also sends the shadow map to the rasteriser.
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+      glFlush();
+      // From clip space to the map's 0..1 texture and depth range.
+      const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                  glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+      frame.shadowMatrix = toTexture * lightViewProjection;
+      frame.variant |= kWithShadows;
+    }
   }
+  glViewport(0, 0, width, height);
+
   selectItems(s.drawList, frame.viewProjection, false, s.chosen);
+  cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
+  State::uploadInstances(s.cameraInstances, s.cameraPlan);
   s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());
   s.stats.shadowCasters = static_cast<int>(s.shadowPlan.instances.size());
-  s.uploadInstances();
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-
-  if (!s.shadowPlan.batches.empty()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
-    glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces: quads are open, and closed shapes lose nothing.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    glUseProgram(s.shadow.id());
-    glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    s.drawBatches(s.shadowPlan, 0, false, nullptr);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
-    // From clip space to the map's 0..1 texture and depth range.
-    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    frame.shadowMatrix = toTexture * lightViewProjection;
-    frame.variant |= kWithShadows;
-  }
 
   const glm::vec3 clear =
       sky.drawn ? sky.horizon * lighting.skyBrightness : glm::vec3(camera->background);
@@ -439,12 +451,9 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap.texture());
 
-  // The view mirrors (see viewMatrix): outside faces show clockwise.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  const std::size_t cameraOffset = s.shadowPlan.instances.size();
-  s.drawBatches(s.cameraPlan, cameraOffset, false, &frame);
+  s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame);
 
   if (sky.drawn) {
     glDepthFunc(GL_LEQUAL);
@@ -458,7 +467,7 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  s.drawBatches(s.cameraPlan, cameraOffset, true, &frame);
+  s.drawBatches(s.cameraPlan, s.cameraInstances, true, &frame);
 
   // Leave a plain state for whatever draws on top.
   glDepthMask(GL_TRUE);

@@ -10,9 +10,10 @@ class Engine;
 namespace vondra::app {
 
 // Draws the loaded scene through its main camera with OpenGL 3.3 core: the mesh renderers on
-// active objects, batched by shape and texture into instanced draws, lit by the scene's lights
-// with a shadow map from the main light, and the sky material behind them. Every call needs the
-// window's GL context current (initialize and shutdown included).
+// active objects (less those out of view or hidden behind big boxes), batched by shape and
+// texture into instanced draws, lit by the scene's lights with a shadow map from the main light,
+// and the sky material behind them. Every call needs the window's GL context current
+// (initialize and shutdown included).
 class SceneRenderer {
  public:
   SceneRenderer();

@@ -28,13 +28,10 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 
-out vec2 vUv;
-out vec3 vUnshadowed;  // the colour lit by the ambient and the other lights
-out vec3 vMainLit;     // what the main light adds where it is not in shadow
-out float vAlpha;
-#ifdef SHADOWS
-out vec3 vShadowCoord;
-#endif
+// Packed four to a slot: the rasteriser's set-up work grows with the number of slots.
+out vec4 vUnshadowed;  // rgb: the colour lit by the ambient and the other lights; a: opacity
+out vec4 vMainLit;     // rgb: what the main light adds where it is not in shadow; a: u
+out vec4 vShadowCoord;  // xyz: where in the shadow map; w: v
 #ifdef LOCAL_LIGHTS
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -60,13 +57,14 @@ void main() {
   light += uLightColor[1] * max(dot(n, -uLightDirection[1]), 0.0);
   light += uLightColor[2] * max(dot(n, -uLightDirection[2]), 0.0);
   light += uLightColor[3] * max(dot(n, -uLightDirection[3]), 0.0);
-  vUnshadowed = aColor.rgb * light;
-  vMainLit = aColor.rgb * uLightColor[0] * max(dot(n, -uLightDirection[0]), 0.0);
-  vAlpha = aColor.a;
-  vUv = vec2(aUv.x, 1.0 - aUv.y);
+  vUnshadowed = vec4(aColor.rgb * light, aColor.a);
+  vMainLit = vec4(aColor.rgb * uLightColor[0] * max(dot(n, -uLightDirection[0]), 0.0), aUv.x);
 #ifdef SHADOWS
   // Looked up a little off the surface, so a surface does not shadow itself.
-  vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+  vShadowCoord = vec4((uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz,
+                      1.0 - aUv.y);
+#else
+  vShadowCoord = vec4(0.0, 0.0, 0.0, 1.0 - aUv.y);
 #endif
 #ifdef LOCAL_LIGHTS
   vWorldPosition = world.xyz;
@@ -78,13 +76,9 @@ void main() {
 )glsl";
 
 const char* const kMeshFragment = R"glsl(#version 330 core
-in vec2 vUv;
-in vec3 vUnshadowed;
-in vec3 vMainLit;
-in float vAlpha;
-#ifdef SHADOWS
-in vec3 vShadowCoord;
-#endif
+in vec4 vUnshadowed;
+in vec4 vMainLit;
+in vec4 vShadowCoord;
 #ifdef LOCAL_LIGHTS
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -119,14 +113,15 @@ float lightReaching(vec3 coord) {
 #endif
 
 void main() {
-  vec4 texel = texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vec2(vMainLit.a, vShadowCoord.w));
+  float alpha = vUnshadowed.a * texel.a;
 #ifdef CUTOUT
-  if (texel.a * vAlpha < 0.5) discard;
+  if (alpha < 0.5) discard;
 #endif
 #ifdef SHADOWS
-  vec3 color = vUnshadowed + vMainLit * lightReaching(vShadowCoord);
+  vec3 color = vUnshadowed.rgb + vMainLit.rgb * lightReaching(vShadowCoord.xyz);
 #else
-  vec3 color = vUnshadowed + vMainLit;
+  vec3 color = vUnshadowed.rgb + vMainLit.rgb;
 #endif
 #ifdef LOCAL_LIGHTS
   vec3 n = normalize(vNormal);
@@ -143,7 +138,7 @@ void main() {
   }
   color += vColor * light;
 #endif
-  fragColor = vec4(color * texel.rgb, vAlpha * texel.a);
+  fragColor = vec4(color * texel.rgb, alpha);
 }
 )glsl";
 

@@ -52,30 +52,33 @@ std::shared_ptr<const AudioMixer::Pcm> AudioMixer::pcmOf(
 }
 
 void AudioMixer::synthesise(platform::AudioClip& clip) {
-  // Each level load makes new clips of the same sounds; they are made once a run.
-  const SynthKey key{clip.name, clip.length, clip.sampleRate};
+  // Each level load makes new clips of the same sounds; they are made once a run. A loop does
+  // not depend on the length asked (see synthesiseClip), an effect asked for no length is its
+  // natural one.
+  const bool sized = clip.length > 0.0f && !isLoopingSound(clip.name);
+  const SynthKey key{clip.name, sized ? clip.length : 0.0f, clip.sampleRate};
   if (const auto it = synthCache_.find(key); it != synthCache_.end()) {
     clip.samples = it->second.samples;
-    clip.length = it->second.length;
     clip.sampleRate = it->second.sampleRate;
     clip.channels = 1;
+    if (!(clip.length > 0.0f)) clip.length = naturalLength(clip.name);
     return;
   }
   if (auto it = preparing_.find(key); it != preparing_.end()) {
     clip.samples = it->second.get();  // made meanwhile; waits only if not done yet
     preparing_.erase(it);
-    clip.length = naturalLength(clip.name);
     clip.channels = 1;
+    if (!(clip.length > 0.0f)) clip.length = naturalLength(clip.name);
   } else {
     synthesiseClip(clip);
   }
-  synthCache_[key] = SynthesisedClip{clip.samples, clip.length, clip.sampleRate};
+  synthCache_[key] = SynthesisedClip{clip.samples, clip.sampleRate};
 }
 
 void AudioMixer::prepare(const std::vector<std::string>& names) {
   if (outputRate_ < kMinSynthRate || outputRate_ > kMaxSynthRate) return;  // made as clips ask
   for (const std::string& name : names) {
-    // Keyed as a clip that gives no length asks for it.
+    // Keyed as a clip that gives no length (or, for a loop, any length) asks for it.
     const SynthKey key{name, 0.0f, outputRate_};
     if (synthCache_.count(key) > 0 || preparing_.count(key) > 0) continue;
     preparing_[key] = std::async(std::launch::async, [name, rate = outputRate_] {

@@ -77,10 +77,9 @@ class AudioMixer {
     std::shared_ptr<const Pcm> pcm;
   };
 
-  using SynthKey = std::tuple<std::string, float, int>;  // name, length, sample rate as asked
+  using SynthKey = std::tuple<std::string, float, int>;  // name, length and rate asked
   struct SynthesisedClip {
     std::vector<float> samples;
-    float length = 0.0f;
     int sampleRate = 0;
   };
 

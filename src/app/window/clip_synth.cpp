@@ -507,7 +507,10 @@ void synthesiseClip(platform::AudioClip& clip) {
     clip.sampleRate = kSynthSampleRate;
   if (!(clip.length > 0.0f)) clip.length = naturalLength(clip.name);
   clip.channels = 1;
-  clip.samples = synthesiseSound(clip.name, clip.length, clip.sampleRate);
+  // A loop is made at its own length, however long the scene says the track is: the mix goes
+  // round it, and a minute and a half of music need not be made while the game waits.
+  const float seconds = isLoopingSound(clip.name) ? naturalLength(clip.name) : clip.length;
+  clip.samples = synthesiseSound(clip.name, seconds, clip.sampleRate);
 }
 
 }  // namespace vondra::app

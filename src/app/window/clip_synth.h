@@ -32,8 +32,9 @@ float naturalLength(std::string_view name);
 std::vector<float> synthesiseSound(std::string_view name, float seconds, int sampleRate);
 
 // Fills the samples of a clip that has none: mono, at its sample rate (44100 when it has no
-// usable one), as long as it says (its natural length when it says nothing, and then its
-// length is set to that).
+// usable one). An effect or a tone is as long as the clip says; a looping sound is its own loop
+// whatever the clip says (the mix goes round it). A clip that says no length gets the natural
+// one.
 void synthesiseClip(platform::AudioClip& clip);
 
 }  // namespace vondra::app

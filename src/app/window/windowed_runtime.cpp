@@ -128,12 +128,18 @@ int WindowedRuntime::run(GameSession& session) {
   std::vector<double> frameSeconds;
   if (options_.benchmark) frameSeconds.reserve(static_cast<std::size_t>(*options_.benchmark));
   int status = kExitOk;
+  bool shotTried = false;
+  std::string shownScene;
   Clock::time_point previous = Clock::now() - std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(step));
   for (std::int64_t n = 0; !limit || n < *limit; ++n) {
     const Clock::time_point start = Clock::now();
     if (!handleEvents(engine)) break;
     if ((stopRequested_ && stopRequested_()) || session.quitRequested()) break;
+    if (options_.log && engine.activeScene().name() != shownScene) {
+      shownScene = engine.activeScene().name();
+      out_ << "scene: " << shownScene << std::endl;  // as the headless runner says it
+    }
     input_.apply(engine.input());
     const double realSeconds = std::chrono::duration<double>(start - previous).count();
     previous = start;
@@ -145,8 +151,10 @@ int WindowedRuntime::run(GameSession& session) {
     if (last && options_.screenshot) {
       std::string why;
       if (saveFrame(*options_.screenshot, &why)) {
+        shotTried = true;
         out_ << "screenshot: " << options_.screenshot->string() << std::endl;
       } else {
+        shotTried = true;  // and why it failed is said
         err_ << "vondra: cannot save the screenshot: " << why << "\n";
         status = kExitScreenshotFailed;
       }
@@ -165,6 +173,10 @@ int WindowedRuntime::run(GameSession& session) {
 
   engine.setRenderCallback({});
   device.urlOpener = {};
+  if (options_.screenshot && !shotTried) {
+    err_ << "vondra: no screenshot: the game ended before its last frame\n";
+    status = kExitScreenshotFailed;
+  }
   if (options_.benchmark) printBenchmark(frameSeconds, firstScene);
   if (!fixedRun_) rememberWindowSize();
   audio_.close();
@@ -232,9 +244,7 @@ void WindowedRuntime::handleKeyCommand(const SDL_KeyboardEvent& key) {
 void WindowedRuntime::draw(platform::Engine& engine) {
   const WindowSize pixels = window_->drawableSize();
   const WindowSize size = window_->windowSize();
-  glViewport(0, 0, pixels.width, pixels.height);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // The scene renderer clears the whole frame itself (to black without a camera).
   scene_.draw(engine, pixels.width, pixels.height);
   glViewport(0, 0, pixels.width, pixels.height);
   ui_.draw(engine, size.width, size.height);

@@ -163,7 +163,7 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
   faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
              buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
   auto& banner = panel.addComponent<ShowBannerAds>();
-  banner._BannerPosition = BannerPosition::BottomCenter;
+  banner._BannerPosition = BannerPosition::TopCenter;
   banner.HideAds = true;
   panel.setActive(false);
   manager.LevelSelection = &panel;

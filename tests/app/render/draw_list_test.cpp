@@ -88,6 +88,18 @@ TEST_F(DrawListTest, FollowsTheParentsTransform) {
   EXPECT_FLOAT_EQ(glm::length(Vec3(list.items[0].model[0])), 2.0f);
 }
 
+TEST_F(DrawListTest, MarksMirroredObjects) {
+  engine.loadSceneNow("Test", [&](Scene& s) {
+    addRenderer(s, "Left", {0, 0, 0}).gameObject().transform().localScale = {-1, 1, 1};
+    addRenderer(s, "Flipped", {0, 0, 0}).gameObject().transform().localScale = {-1, -1, 1};
+  });
+  DrawList list;
+  collectDrawList(engine, list);
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_TRUE(list.items[0].mirrored);
+  EXPECT_FALSE(list.items[1].mirrored);  // two flips are a turn
+}
+
 TEST_F(DrawListTest, SelectsWhatTheViewHoldsAndShadowPassesTakeOpaqueNonFloorCasters) {
   auto glass = std::make_shared<platform::Material>();
   glass->color.a = 0.4f;

@@ -41,7 +41,7 @@ TEST(PlanBatches, ACityOfBoxesWithOneMaterialIsOneDraw) {
   EXPECT_EQ(plan.instances.size(), 3000u);
 }
 
-TEST(PlanBatches, SplitsByShapeTextureAndShadowCastingOnly) {
+TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
   const auto brick = platform::Texture::create(4, 4, platform::Texture::Format::RGB24, false);
   const auto glass = platform::Texture::create(4, 4, platform::Texture::Format::RGBA32, false);
   std::vector<DrawItem> items;
@@ -53,10 +53,11 @@ TEST(PlanBatches, SplitsByShapeTextureAndShadowCastingOnly) {
     items.push_back(item);
   }
   items[1].castShadows = false;
+  items[2].mirrored = true;
   BatchPlan plan;
   planBatches(items, all(items.size()), Vec3(0.0f), plan);
-  // (box, sphere) x (brick, glass), and the glass box that casts no shadow.
-  ASSERT_EQ(plan.batches.size(), 5u);
+  // (box, sphere) x (brick, glass), the glass box that casts no shadow, the mirrored brick box.
+  ASSERT_EQ(plan.batches.size(), 6u);
   std::uint32_t next = 0;
   for (const InstanceBatch& batch : plan.batches) {
     EXPECT_EQ(batch.first, next);  // contiguous, in order
@@ -68,6 +69,7 @@ TEST(PlanBatches, SplitsByShapeTextureAndShadowCastingOnly) {
       EXPECT_EQ(item.shape, batch.shape);
       EXPECT_EQ(item.texture, batch.texture);
       EXPECT_EQ(item.castShadows, batch.castShadows);
+      EXPECT_EQ(item.mirrored, batch.mirrored);
       EXPECT_EQ(plan.instances[i].color, item.color);
       EXPECT_EQ(plan.instances[i].params.x, static_cast<float>(item.lightProbeUsage));
     }

@@ -121,12 +121,21 @@ TEST(ClipSynth, AClipWithoutSamplesIsFilledAndOneWithSamplesKept) {
   EXPECT_EQ(coin.samples.size(),
             static_cast<std::size_t>(std::lround(coin.length * kSynthSampleRate)));
 
-  platform::AudioClip engine;
-  engine.name = "engine";
-  engine.length = 1.5f;  // the scene's own length is kept
-  engine.sampleRate = kRate;
-  synthesiseClip(engine);
-  EXPECT_EQ(engine.samples.size(), static_cast<std::size_t>(1.5 * kRate));
+  platform::AudioClip checkpoint;
+  checkpoint.name = "checkpoint";
+  checkpoint.length = 1.5f;  // an effect fills the length its clip gives
+  checkpoint.sampleRate = kRate;
+  synthesiseClip(checkpoint);
+  EXPECT_EQ(checkpoint.samples.size(), static_cast<std::size_t>(1.5 * kRate));
+
+  platform::AudioClip music;
+  music.name = "menu music";
+  music.length = 96.0f;  // a loop is its own loop; the scene's length stays as it was
+  music.sampleRate = kRate;
+  synthesiseClip(music);
+  EXPECT_EQ(music.samples.size(),
+            static_cast<std::size_t>(std::lround(double{naturalLength("menu music")} * kRate)));
+  EXPECT_FLOAT_EQ(music.length, 96.0f);
 
   platform::AudioClip recorded;
   recorded.name = "coin";
