@@ -16,6 +16,7 @@
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
 #include "platform/store/settings.h"
+#include "support/temp_dir.h"
 
 namespace vondra::app {
 namespace {
@@ -23,23 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-session-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file);
@@ -115,6 +100,20 @@ TEST(GameSession, FramesAreOneOverFpsLongAndStopWhenAsked) {
   session.setStopCheck([&asked] { return ++asked > 2; });
   EXPECT_FALSE(session.runFrames(10));
   EXPECT_EQ(session.engine().time().frameCount, 8);
+}
+
+TEST(GameSession, TheFrameHookSeesEachFrameDoneUntilItIsTakenAway) {
+  TempDir dir;
+  SessionConfig config;
+  config.dataDir = dir.path();
+  GameSession session(config, oneScene());
+  ASSERT_TRUE(session.launch("0", nullptr));
+  std::vector<std::int64_t> seen;
+  session.setFrameHook([&] { seen.push_back(session.engine().time().frameCount); });
+  ASSERT_TRUE(session.runFrames(3));
+  session.setFrameHook({});
+  session.frame();
+  EXPECT_THAT(seen, ::testing::ElementsAre(1, 2, 3));
 }
 
 // Quits in its third frame, as the game's quit button would.

@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "state/stored_keys.h"
+#include "support/temp_dir.h"
 
 namespace vondra::loading_test {
 namespace {
@@ -149,24 +150,7 @@ TEST_F(SoundSwitch, WithoutAToggleItLogsAndStoresNothing) {
   EXPECT_EQ(view.picture->sprite, view.on);
 }
 
-// Each test gets its own data directory.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // One run of the game: the store opened from the data directory, an engine and the switch.
 struct GameRun {

@@ -16,6 +16,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/engine.h"
 #include "scenes/ads_manager_object.h"
+#include "support/temp_dir.h"
 
 namespace vondra::app::scenario {
 namespace {
@@ -24,23 +25,7 @@ namespace fs = std::filesystem;
 using Format = platform::ScriptedAdsSdk::Format;
 using ::testing::HasSubstr;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-ads-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // One ad of each kind on units of its own ("units/banner/0" is the banner's high tier), loaded
 // when it starts (in the first frame). Its handlers only log, as the game's may on the SDK's

@@ -22,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "support/temp_dir.h"
 
 namespace vondra::app::scenario {
 namespace {
@@ -30,23 +31,7 @@ namespace fs = std::filesystem;
 using platform::GameObject;
 using ::testing::HasSubstr;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // Counts what the buttons add, shows it and keeps it in the store like a game's score.
 class Counter : public platform::Component {

@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "platform/store/settings.h"
+#include "support/temp_dir.h"
 
 namespace vondra::platform {
 namespace {
@@ -25,22 +26,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp: "s + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 fs::path withSuffix(fs::path path, const char* suffix) {
   return path += suffix;

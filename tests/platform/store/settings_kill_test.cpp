@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/store/settings.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -27,22 +28,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using ::testing::IsEmpty;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp: "s + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // The writer child on a data directory. A thread keeps its stdout drained (a full pipe would
 // park the child in write() instead of in the store) and remembers the last finished step.

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "support/temp_dir.h"
+
 namespace vondra::platform {
 namespace {
 
@@ -25,23 +27,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// Each test gets its own directory; ctest runs the tests in parallel processes.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vondra-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp: "s + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // --- Typed values, on each kind of store ------------------------------------------------------
 
