@@ -126,6 +126,7 @@ void GameSession::setRealTime(bool realTime) {
 
 void GameSession::frame() {
   engine_->frame(frameSeconds());
+  if (frameHook_) frameHook_();
   if (!realTime_) return;
   const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / config_.fps));

@@ -75,6 +75,8 @@ class GameSession {
   // Asked before every frame; true stops the run (a signal, for the runner).
   void setStopCheck(std::function<bool()> stopCheck) { stopCheck_ = std::move(stopCheck); }
   bool stopRequested() const { return stopCheck_ && stopCheck_(); }
+  // Called after every frame(), so a window can show what a script advances to.
+  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
   // One frame of 1/fps seconds.
   void frame();
@@ -97,6 +99,7 @@ class GameSession {
   bool realTime_ = false;
   std::chrono::steady_clock::time_point nextFrameDue_{};
   std::function<bool()> stopCheck_;
+  std::function<void()> frameHook_;
 };
 
 }  // namespace vondra::app

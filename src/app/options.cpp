@@ -100,11 +100,15 @@ std::string combinationError(const Options& o) {
   if (o.frames && o.script)
     return "--frames and --script cannot be combined (a script says how many frames it runs)";
   const bool windowOnly = o.screenshot || o.benchmark || !o.vsync;
-  if (windowOnly && (o.headless || o.script)) {
+  if (windowOnly && o.headless) {
     const char* option = o.screenshot ? "--screenshot" : o.benchmark ? "--benchmark" : "--no-vsync";
-    return std::string(option) + " needs the window; it cannot be combined with " +
-           (o.headless ? "--headless" : "--script");
+    return std::string(option) + " needs the window; it cannot be combined with --headless";
   }
+  // A script opens the window only to make a picture, in steps of 1/fps without vsync.
+  if (o.script && (o.benchmark || !o.vsync))
+    return std::string(o.benchmark ? "--benchmark" : "--no-vsync") +
+           " cannot be combined with --script (a script draws in the window only with "
+           "--screenshot, without vsync)";
   if (o.benchmark && o.frames)
     return "--benchmark and --frames cannot be combined (--benchmark says how many frames)";
   if (o.screenshot && o.frames && *o.frames == 0)
@@ -168,7 +172,7 @@ std::string usageText() {
          "  --frames N          run N frames of 1/fps seconds each, then exit (in the window\n"
          "                      they are drawn as fast as they render)\n"
          "  --script FILE       run a scenario script without a window; exit 1 on the first\n"
-         "                      failed line\n"
+         "                      failed line (with --screenshot it runs in the window)\n"
          "  --scene NAME|INDEX  start in this scene instead of the start-up scene\n"
          "  --data-dir DIR      where the saved settings and the analytics log live\n"
          "                      (default $XDG_DATA_HOME/vondra, else ~/.local/share/vondra)\n"
@@ -186,7 +190,8 @@ std::string usageText() {
          "  --screenshot FILE   save the last frame as a PNG picture, then exit (with --frames N,\n"
          "                      default " +
          std::to_string(kDefaultScreenshotFrames) +
-         " frames; the window is 1280 x 720)\n"
+         " frames; with --script, when the script\n"
+         "                      ends; the window is 1280 x 720)\n"
          "  --benchmark N       draw N frames as fast as they render (1280 x 720, no vsync),\n"
          "                      then print frames per second, mean and 99th-percentile frame\n"
          "                      time\n"

@@ -67,7 +67,8 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   // Opened before the session, so a machine without a display stops before the data directory
   // is touched; declared first, so it outlives the session's last hooks.
   std::unique_ptr<WindowFrontend> frontend;
-  const bool windowed = !options.headless && !options.script;
+  // A script draws in the window only to make a picture; otherwise it runs without one.
+  const bool windowed = !options.headless && (!options.script || options.screenshot);
   if (windowed && window) {
     frontend = window(WindowContext{options, dataDir, out, err, stopRequested});
     std::string error;
@@ -109,9 +110,12 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   const std::string launchScene = options.scene.value_or(kDefaultScene);
 
   if (options.script) {
-    scenario::ScenarioRunner runner(*session, out, err);
-    return runner.runText(scriptText, launchScene) == scenario::kScenarioPassed ? kExitOk
-                                                                                : kExitScriptFailed;
+    const auto runScript = [&] {
+      scenario::ScenarioRunner runner(*session, out, err);
+      return runner.runText(scriptText, launchScene) == scenario::kScenarioPassed;
+    };
+    if (frontend) return frontend->runScript(*session, runScript);
+    return runScript() ? kExitOk : kExitScriptFailed;
   }
   std::string error;
   if (!session->launch(launchScene, &error)) {

@@ -30,6 +30,7 @@ std::int64_t runGameLoop(GameSession& session, std::int64_t limit,
 //   --headless --script F   the script, as fast as it runs;
 //   --headless              real time until the game quits or a stop signal;
 //   --script F              the script in real time without a window, log printed;
+//   --script F --screenshot P  the script in the window, each frame drawn, the last saved;
 //   otherwise               the window `window` builds; without one (a build without the
 //                           window) the headless loops in real time, log printed.
 int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,

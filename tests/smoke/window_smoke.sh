@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the game's real window (under Xvfb when it can be started, else on $DISPLAY), renders
 # the start-up scene and the menu with software OpenGL, and checks that the pictures show the
-# panels' colours at their places.
+# panels' colours at their places; then plays a script in the window to the showroom and checks
+# its picture the same way.
 #
 #   window_smoke.sh VONDRA PNG_PROBE WORK_DIR
 set -euo pipefail
@@ -60,5 +61,21 @@ shot menu MainMenu \
   100,400=0d121f~16 \
   1200,100=0d121f~16 \
   575,455=f58c1a~24
+
+# A script drawn frame by frame in the window: from the hold-to-start screen to the showroom,
+# where the free red car stands under the orange "Showroom" title with the green Select button.
+script="$(dirname "$0")/showroom.scn"
+picture="$work/showroom.png"
+echo "== showroom: --script $script --screenshot"
+if ! "$vondra" --data-dir "$work/script-data" --script "$script" --screenshot "$picture"; then
+  echo "window smoke test FAILED: vondra could not play the script to the showroom" >&2
+  failed=1
+elif ! "$probe" "$picture" size=1280x720 varied \
+  560,50=eb901c~24 \
+  650,330=e4221e~32 \
+  560,640=37ac4e~24; then
+  echo "window smoke test FAILED: the showroom does not look as it should ($picture)" >&2
+  failed=1
+fi
 
 exit $failed

@@ -22,6 +22,9 @@ class WindowFrontend {
   // Plays until the player closes the window, the game quits, a stop is asked for or the
   // asked frames are done; the exit status.
   virtual int run(GameSession& session) = 0;
+  // Runs `script` (true when it passed) on the session with every frame it advances drawn,
+  // then saves the last one as the --screenshot picture; the exit status.
+  virtual int runScript(GameSession& session, const std::function<bool()>& script) = 0;
 };
 
 // What a window needs from the runner.

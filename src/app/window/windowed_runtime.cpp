@@ -184,6 +184,50 @@ int WindowedRuntime::run(GameSession& session) {
   return status;
 }
 
+int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>& script) {
+  platform::Engine& engine = session.engine();
+  for (const std::string& note : notes_) session.log().write(note);
+  notes_.clear();
+  followDevice(engine);
+  window_->show();
+
+  // Each frame is drawn after the script's frame has run, and shown only when the next one
+  // comes: the last one stays in the back buffer for the picture.
+  bool drawn = false;
+  session.setFrameHook([this, &engine, &drawn] {
+    pumpWindowEvents();
+    if (drawn) window_->swap();
+    followDevice(engine);
+    draw(engine);
+    drawn = true;
+  });
+  const bool passed = script();
+  session.setFrameHook({});
+
+  int status = passed ? kExitOk : kExitScriptFailed;
+  if (passed && options_.screenshot) {
+    std::string why;
+    if (!drawn) {
+      err_ << "vondra: no screenshot: the script advanced no frame\n";
+      status = kExitScreenshotFailed;
+    } else if (saveFrame(*options_.screenshot, &why)) {
+      out_ << "screenshot: " << options_.screenshot->string() << std::endl;
+    } else {
+      err_ << "vondra: cannot save the screenshot: " << why << "\n";
+      status = kExitScreenshotFailed;
+    }
+  }
+  if (drawn) window_->swap();
+  shutdownDrawing();
+  return status;
+}
+
+void WindowedRuntime::pumpWindowEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0)
+    if (event.type == SDL_WINDOWEVENT) window_->handle(event.window);
+}
+
 bool WindowedRuntime::handleEvents(platform::Engine& engine) {
   SDL_Event event;
   bool open = true;

@@ -25,7 +25,8 @@ class GameControllers;
 // engine's frames with the real frame time, the scene and the interface drawn in the engine's
 // drawing step, the sound mixed from the frame's sources, F11 full screen, F12 screenshots.
 // --frames, --screenshot and --benchmark runs take steps of 1/fps instead, as fast as they
-// draw, so what they show does not depend on the machine.
+// draw, so what they show does not depend on the machine; so do --script --screenshot runs,
+// which draw every frame the script advances.
 class WindowedRuntime : public WindowFrontend {
  public:
   explicit WindowedRuntime(const WindowContext& context);
@@ -33,10 +34,13 @@ class WindowedRuntime : public WindowFrontend {
 
   bool open(std::string* error) override;
   int run(GameSession& session) override;
+  int runScript(GameSession& session, const std::function<bool()>& script) override;
 
  private:
   // Polls the window's events; false when the player closed the window.
   bool handleEvents(platform::Engine& engine);
+  // Keeps the window answering while a script plays; the player's input is not the script's.
+  void pumpWindowEvents();
   void handleKeyCommand(const SDL_KeyboardEvent& key);
   void draw(platform::Engine& engine);
   void followDevice(platform::Engine& engine);

@@ -27,8 +27,9 @@ void buildMainPanel(MenuParts& parts) {
   platform::Scene& scene = parts.scene;
   UI_Manager& manager = parts.manager;
   GameObject& panel = menuPanel(scene, parts.canvas, "MainMenu", Color{0.0f, 0.0f, 0.0f, 0.25f});
-  label(scene, panel, "Title", {640.0f, 110.0f}, {900.0f, 110.0f}, "VONDRA", 96.0f,
-        Color{0.96f, 0.55f, 0.1f, 1.0f});
+  // The game's name on the garage's sign board, where the showroom puts its own title.
+  label(scene, panel, "Title", {640.0f, 52.0f}, {600.0f, 60.0f}, "VONDRA", 48.0f,
+        Color{1.0f, 1.0f, 1.0f, 1.0f});
 
   GameObject& play = faceButton(scene, panel, "Play", {640.0f, 560.0f}, {320.0f, 90.0f}, "PLAY",
                                 buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));

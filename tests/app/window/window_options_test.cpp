@@ -9,6 +9,16 @@ namespace {
 
 using ::testing::HasSubstr;
 
+TEST(WindowOptions, AScriptWithAScreenshotRunsInTheWindow) {
+  const ParsedOptions parsed =
+      parseOptions({"--script", "docs/menu.scn", "--screenshot=docs/menu.png", "--fps", "30"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.options.script, std::filesystem::path("docs/menu.scn"));
+  EXPECT_EQ(parsed.options.screenshot, std::filesystem::path("docs/menu.png"));
+  EXPECT_FALSE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.frames, std::nullopt);  // the script says how many
+}
+
 TEST(WindowOptions, VsyncScreenshotAndBenchmarkParse) {
   const ParsedOptions parsed =
       parseOptions({"--no-vsync", "--screenshot", "shot.png", "--frames=30", "--scene", "0"});
@@ -48,15 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--screenshot", "a.png"},
                 "--screenshot needs the window; it cannot be combined with --headless"},
         Refused{{"--headless", "--benchmark", "10"}, "--benchmark needs the window"},
-        Refused{{"--script", "s.scn", "--no-vsync"},
-                "--no-vsync needs the window; it cannot be combined with --script"},
+        Refused{{"--script", "s.scn", "--no-vsync"}, "--no-vsync cannot be combined with --script"},
+        Refused{{"--script", "s.scn", "--screenshot", "a.png", "--benchmark", "10"},
+                "--benchmark cannot be combined with --script"},
+        Refused{{"--script", "s.scn", "--screenshot", "a.png", "--frames", "5"},
+                "--frames and --script cannot be combined"},
+        Refused{{"--headless", "--script", "s.scn", "--screenshot", "a.png"},
+                "--screenshot needs the window; it cannot be combined with --headless"},
         Refused{{"--benchmark", "10", "--frames", "5"}, "--benchmark and --frames cannot"},
         Refused{{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}));
 
 TEST(WindowOptions, TheUsageNamesThemAndTheNoDisplayStatus) {
   const std::string usage = usageText();
   for (const char* text : {"--no-vsync", "--screenshot FILE", "--benchmark N", "4 no display",
-                           "--headless to play without a window", "5 the screenshot"})
+                           "with --script, when the script", "--headless to play without a window",
+                           "5 the screenshot"})
     EXPECT_THAT(usage, HasSubstr(text));
 }
 
