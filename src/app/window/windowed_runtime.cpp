@@ -17,6 +17,8 @@
 #include "app/window/screenshot.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/vehicle/driving_controls.h"
 
 namespace vondra::app {
 
@@ -34,6 +36,33 @@ std::tm localTimeNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+// Where the pointer is from the wheel's centre, in units of its half-size. Touches move the
+// mouse pointer too, so the mouse's place serves both.
+platform::Vec2 wheelDragOf(const platform::GameObject* wheel, platform::Vec2 windowSize) {
+  if (wheel == nullptr) return platform::Vec2{0.0f};
+  const auto rect = platform::screenRectOf(*wheel, windowSize);
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return platform::Vec2{0.0f};
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  const platform::Vec2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+  return platform::Vec2{(static_cast<float>(x) - centre.x) / (rect.width / 2.0f),
+                        (static_cast<float>(y) - centre.y) / (rect.height / 2.0f)};
+}
+
+// The on-screen controls held by the mouse or fingers drive the car; after the devices, so a
+// held control wins while it is held.
+void feedDrivingControls(platform::Engine& engine, const UiRenderer& ui,
+                         platform::Vec2 windowSize) {
+  const std::vector<platform::GameObject*> heldObjects = ui.heldControls();
+  const std::vector<const platform::GameObject*> held(heldObjects.begin(), heldObjects.end());
+  for (platform::Component* component : engine.components()) {
+    auto* controls = dynamic_cast<platform::DrivingControls*>(component);
+    if (controls == nullptr || !controls->isActiveAndEnabled()) continue;
+    controls->setHeld(held, wheelDragOf(controls->steeringWheel, windowSize));
+  }
 }
 
 }  // namespace
@@ -141,6 +170,12 @@ int WindowedRuntime::run(GameSession& session) {
       out_ << "scene: " << shownScene << std::endl;  // as the headless runner says it
     }
     input_.apply(engine.input());
+    {
+      const auto size = window_->windowSize();
+      feedDrivingControls(
+          engine, ui_,
+          platform::Vec2{static_cast<float>(size.width), static_cast<float>(size.height)});
+    }
     const double realSeconds = std::chrono::duration<double>(start - previous).count();
     previous = start;
     // The engine caps a long frame (a pause in a debugger, a dragged window) itself.

@@ -1,8 +1,10 @@
 #include "platform/vehicle/car_controller.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/vehicle/driving_input.h"
 
 namespace vondra::platform {
 
@@ -14,6 +16,14 @@ const TypeInfo& CarController::staticType() {
 void CarController::onEnable() {
   lastPosition_ = transform().position();
   speed_ = 0.0f;
+}
+
+void CarController::onUpdate() {
+  const Input& input = engine().input();
+  const float vertical = std::clamp(input.axis(kVerticalAxisName), -1.0f, 1.0f);
+  steer = std::clamp(input.axis(kHorizontalAxisName), -1.0f, 1.0f);
+  throttle = std::max(0.0f, vertical);
+  brake = input.key(Key::Brake) ? 1.0f : std::max(0.0f, -vertical);
 }
 
 void CarController::onLateUpdate() {

@@ -6,8 +6,10 @@
 namespace vondra::platform {
 
 // The car's controls as the physics backend reads them each step: steer -1 (left) .. 1
-// (right), throttle and brake 0..1. The speed is measured from how far the car really moved in
-// the last frame, so it is right whatever moves it.
+// (right), throttle and brake 0..1. While it is enabled on an active object it takes them from
+// the game's input each frame: the horizontal axis steers, the vertical one drives forward (back
+// on it brakes), and the brake key brakes fully. The speed is measured from how far the car really
+// moved in the last frame, so it is right whatever moves it.
 class CarController : public Component {
   VONDRA_COMPONENT(CarController)
  public:
@@ -19,6 +21,7 @@ class CarController : public Component {
   float speed() const { return speed_; }  // metres a second
 
   void onEnable() override;
+  void onUpdate() override;
   void onLateUpdate() override;
 
  private:

@@ -1,13 +1,39 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace vondra::platform {
 
-// Marks the canvas that holds the on-screen driving controls, so the game can show or hide
-// them as a whole.
+// The canvas that holds the on-screen driving controls. Each frame it shows the set the
+// steering mode asks for, and while a finger or the mouse holds a control it drives the car
+// through the game's input (and lets it go once when released, so the keyboard and the
+// controller keep the input otherwise).
 class DrivingControls : public Component {
   VONDRA_COMPONENT(DrivingControls)
+ public:
+  GameObject* accelerate = nullptr;
+  GameObject* brake = nullptr;
+  GameObject* left = nullptr;
+  GameObject* right = nullptr;
+  GameObject* steeringWheel = nullptr;
+
+  // The controls held right now and, for the steering wheel, the holding pointer's place from
+  // its centre in units of its half-size. The front end calls this once a frame, before it.
+  void setHeld(const std::vector<const GameObject*>& held, Vec2 wheelDrag = Vec2{0.0f});
+
+  void onUpdate() override;
+  void onDisable() override;
+
+ private:
+  void showForMode();
+  void release();
+
+  bool wroteVertical_ = false;
+  bool wroteHorizontal_ = false;
+  bool wroteBrake_ = false;
 };
 
 }  // namespace vondra::platform
