@@ -2,7 +2,9 @@
 
 namespace vondra::platform {
 
-void Input::press(Key key) { queued_[index(key)] = true; }
+void Input::press(Key key) {
+  queued_[index(key)] = true;
+}
 
 void Input::beginFrame() {
   for (std::size_t i = 0; i < kKeyCount; ++i) {

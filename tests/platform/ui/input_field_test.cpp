@@ -17,9 +17,14 @@ TEST(InputFieldLimit, CutsLongerTextToTheLimitInCharacters) {
     const char* kept;
   };
   const Case cases[] = {
-      {0, "abcdef", "abcdef"},  {3, "abcdef", "abc"}, {3, "abc", "abc"}, {3, "ab", "ab"},
-      {-1, "abcdef", "abcdef"}, {1, "", ""},          {2, "żółw", "żó"},  // two-byte characters are
-                                                                          // never split
+      {0, "abcdef", "abcdef"},
+      {3, "abcdef", "abc"},
+      {3, "abc", "abc"},
+      {3, "ab", "ab"},
+      {-1, "abcdef", "abcdef"},
+      {1, "", ""},
+      {2, "żółw", "żó"},  // two-byte characters are
+                          // never split
       {3, "a€b€", "a€b"},
   };
   for (const Case& c : cases)
