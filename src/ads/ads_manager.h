@@ -185,6 +185,12 @@ class AdsManager : public platform::Component {
   std::function<void(const platform::AdError&)> failureFor(Handler handler) const;
   // The SDK, or null (logged once) when the game runs without one.
   platform::AdsSdk* sdk();
+  // A tier load: past the gate, destroys what `slot` holds, puts a new ad for the tier's unit
+  // there with these handlers (a null `failed` leaves failures unheard) and loads it.
+  void loadInterstitialTier(std::shared_ptr<platform::InterstitialAd>& slot, Tier tier,
+                            Handler loaded, Handler failed);
+  void loadRewardedTier(std::shared_ptr<platform::RewardedAd>& slot, Tier tier, Handler loaded,
+                        Handler failed, Handler closed);
 
   bool isDuplicate_ = false;
   bool missingSdkLogged_ = false;

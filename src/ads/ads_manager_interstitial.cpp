@@ -45,45 +45,35 @@ void AdsManager::LoadInterstitialAds() {
     LoadInterstitialAdsNormalPrices();
 }
 
-void AdsManager::LoadInterstitialAdsHighPrices() {
+void AdsManager::loadInterstitialTier(std::shared_ptr<platform::InterstitialAd>& slot, Tier tier,
+                                      Handler loaded, Handler failed) {
   if (!InternetStatus()) return;
   platform::AdsSdk* ads = sdk();
   if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Interstitial, High);
-  if (HighPricesinterstitialAd) HighPricesinterstitialAd->destroy();
-  HighPricesinterstitialAd = ads->createInterstitial(unit);
-  HighPricesinterstitialAd->onAdLoaded = eventFor(&AdsManager::HandleOnAdLoadedHighPrices);
-  HighPricesinterstitialAd->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleOnFailedLoadHighPrices);
-  HighPricesinterstitialAd->onAdClosed = eventFor(&AdsManager::HandleOnAdClosed);
-  HighPricesinterstitialAd->load(platform::AdRequest{});
+  const std::string unit = unitFor(Format::Interstitial, tier);
+  if (slot) slot->destroy();
+  slot = ads->createInterstitial(unit);
+  slot->onAdLoaded = eventFor(loaded);
+  if (failed != nullptr) slot->onAdFailedToLoad = failureFor(failed);
+  slot->onAdClosed = eventFor(&AdsManager::HandleOnAdClosed);
+  slot->load(platform::AdRequest{});
+}
+
+void AdsManager::LoadInterstitialAdsHighPrices() {
+  loadInterstitialTier(HighPricesinterstitialAd, High, &AdsManager::HandleOnAdLoadedHighPrices,
+                       &AdsManager::HandleOnFailedLoadHighPrices);
 }
 
 void AdsManager::LoadInterstitialAdsMediumPrices() {
-  if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Interstitial, Medium);
-  if (MediumPricesinterstitialAd) MediumPricesinterstitialAd->destroy();
-  MediumPricesinterstitialAd = ads->createInterstitial(unit);
-  MediumPricesinterstitialAd->onAdLoaded = eventFor(&AdsManager::HandleOnAdLoadedMediumPrices);
-  MediumPricesinterstitialAd->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleOnFailedLoadMediumPrices);
-  MediumPricesinterstitialAd->onAdClosed = eventFor(&AdsManager::HandleOnAdClosed);
-  MediumPricesinterstitialAd->load(platform::AdRequest{});
+  loadInterstitialTier(MediumPricesinterstitialAd, Medium,
+                       &AdsManager::HandleOnAdLoadedMediumPrices,
+                       &AdsManager::HandleOnFailedLoadMediumPrices);
 }
 
 void AdsManager::LoadInterstitialAdsNormalPrices() {
-  if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Interstitial, Normal);
-  if (NormalPricesinterstitialAd) NormalPricesinterstitialAd->destroy();
-  NormalPricesinterstitialAd = ads->createInterstitial(unit);
-  NormalPricesinterstitialAd->onAdLoaded = eventFor(&AdsManager::HandleOnAdLoadedNormalPrices);
   // The last tier: a failure ends the chain.
-  NormalPricesinterstitialAd->onAdClosed = eventFor(&AdsManager::HandleOnAdClosed);
-  NormalPricesinterstitialAd->load(platform::AdRequest{});
+  loadInterstitialTier(NormalPricesinterstitialAd, Normal,
+                       &AdsManager::HandleOnAdLoadedNormalPrices, nullptr);
 }
 
 // The handlers run on the SDK's thread.

@@ -79,51 +79,37 @@ void AdsManager::LoadRewardedAd() {
   RequestAndLoadRewardedInterstitialAd();
 }
 
-void AdsManager::LoadRewardedAdHighPrices() {
+void AdsManager::loadRewardedTier(std::shared_ptr<platform::RewardedAd>& slot, Tier tier,
+                                  Handler loaded, Handler failed, Handler closed) {
   if (!InternetStatus()) return;
   platform::AdsSdk* ads = sdk();
   if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Rewarded, High);
-  if (HighPricesRewardedAd) HighPricesRewardedAd->destroy();
-  HighPricesRewardedAd = ads->createRewarded(unit);
-  HighPricesRewardedAd->onAdLoaded = eventFor(&AdsManager::OnAdLoadedEventHighPrices);
-  HighPricesRewardedAd->onAdFailedToLoad = failureFor(&AdsManager::OnAdFailedToLoadEventHighPrices);
-  HighPricesRewardedAd->onAdClosed = eventFor(&AdsManager::OnAdClosedHighPrices);
-  HighPricesRewardedAd->onUserEarnedReward =
+  const std::string unit = unitFor(Format::Rewarded, tier);
+  if (slot) slot->destroy();
+  slot = ads->createRewarded(unit);
+  slot->onAdLoaded = eventFor(loaded);
+  slot->onAdFailedToLoad = failureFor(failed);
+  slot->onAdClosed = eventFor(closed);
+  slot->onUserEarnedReward =
       [reward = eventFor(&AdsManager::UserRewardCallBack)](const platform::AdReward&) { reward(); };
-  HighPricesRewardedAd->load(platform::AdRequest{});
+  slot->load(platform::AdRequest{});
+}
+
+void AdsManager::LoadRewardedAdHighPrices() {
+  loadRewardedTier(HighPricesRewardedAd, High, &AdsManager::OnAdLoadedEventHighPrices,
+                   &AdsManager::OnAdFailedToLoadEventHighPrices, &AdsManager::OnAdClosedHighPrices);
 }
 
 void AdsManager::LoadRewardedAdMediumPrice() {
-  if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Rewarded, Medium);
-  if (MediumPricesRewardedAd) MediumPricesRewardedAd->destroy();
-  MediumPricesRewardedAd = ads->createRewarded(unit);
-  MediumPricesRewardedAd->onAdLoaded = eventFor(&AdsManager::OnAdLoadedEventMediumPrices);
-  MediumPricesRewardedAd->onAdFailedToLoad =
-      failureFor(&AdsManager::OnAdFailedToLoadEventMediumPrices);
-  MediumPricesRewardedAd->onAdClosed = eventFor(&AdsManager::OnAdClosedMediumPrices);
-  MediumPricesRewardedAd->onUserEarnedReward =
-      [reward = eventFor(&AdsManager::UserRewardCallBack)](const platform::AdReward&) { reward(); };
-  MediumPricesRewardedAd->load(platform::AdRequest{});
+  loadRewardedTier(MediumPricesRewardedAd, Medium, &AdsManager::OnAdLoadedEventMediumPrices,
+                   &AdsManager::OnAdFailedToLoadEventMediumPrices,
+                   &AdsManager::OnAdClosedMediumPrices);
 }
 
 void AdsManager::LoadRewardedAdNormalPrices() {
-  if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Rewarded, Normal);
-  if (NormalPricesRewardedAd) NormalPricesRewardedAd->destroy();
-  NormalPricesRewardedAd = ads->createRewarded(unit);
-  NormalPricesRewardedAd->onAdLoaded = eventFor(&AdsManager::OnAdLoadedEventNormalPrices);
-  NormalPricesRewardedAd->onAdFailedToLoad =
-      failureFor(&AdsManager::OnAdFailedToLoadEventNormalPrices);
-  NormalPricesRewardedAd->onAdClosed = eventFor(&AdsManager::OnAdClosedNormalPrices);
-  NormalPricesRewardedAd->onUserEarnedReward =
-      [reward = eventFor(&AdsManager::UserRewardCallBack)](const platform::AdReward&) { reward(); };
-  NormalPricesRewardedAd->load(platform::AdRequest{});
+  loadRewardedTier(NormalPricesRewardedAd, Normal, &AdsManager::OnAdLoadedEventNormalPrices,
+                   &AdsManager::OnAdFailedToLoadEventNormalPrices,
+                   &AdsManager::OnAdClosedNormalPrices);
 }
 
 void AdsManager::RequestAndLoadRewardedInterstitialAd() {
