@@ -58,9 +58,11 @@ void feedDrivingControls(platform::Engine& engine, const UiRenderer& ui,
                          platform::Vec2 windowSize) {
   const std::vector<platform::GameObject*> heldObjects = ui.heldControls();
   const std::vector<const platform::GameObject*> held(heldObjects.begin(), heldObjects.end());
-  for (platform::Component* component : engine.components()) {
-    auto* controls = dynamic_cast<platform::DrivingControls*>(component);
-    if (controls == nullptr || !controls->isActiveAndEnabled()) continue;
+  // A copy: feeding the input runs no hook, but the list must not change under the walk.
+  const std::vector<platform::DrivingControls*> enabled =
+      engine.service<platform::EnabledDrivingControls>().controls;
+  for (platform::DrivingControls* controls : enabled) {
+    if (!controls->isActiveAndEnabled()) continue;
     controls->setHeld(held, wheelDragOf(controls->steeringWheel, windowSize));
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/vehicle/driving_controls.h"
 
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/steering_input.h"
@@ -40,11 +42,16 @@ void DrivingControls::setHeld(const std::vector<const GameObject*>& held, Vec2 w
   wroteBrake_ = braking;
 }
 
+void DrivingControls::onEnable() {
+  engine().service<EnabledDrivingControls>().controls.push_back(this);
+}
+
 void DrivingControls::onUpdate() {
   showForMode();
 }
 
 void DrivingControls::onDisable() {
+  std::erase(engine().service<EnabledDrivingControls>().controls, this);
   release();
 }
 

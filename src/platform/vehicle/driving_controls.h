@@ -24,6 +24,7 @@ class DrivingControls : public Component {
   // its centre in units of its half-size. The front end calls this once a frame, before it.
   void setHeld(const std::vector<const GameObject*>& held, Vec2 wheelDrag = Vec2{0.0f});
 
+  void onEnable() override;
   void onUpdate() override;
   void onDisable() override;
 
@@ -34,6 +35,12 @@ class DrivingControls : public Component {
   bool wroteVertical_ = false;
   bool wroteHorizontal_ = false;
   bool wroteBrake_ = false;
+};
+
+// The enabled controls of the running engine (an engine service), so the front end reaches
+// them each frame without searching every component.
+struct EnabledDrivingControls {
+  std::vector<DrivingControls*> controls;
 };
 
 }  // namespace vondra::platform

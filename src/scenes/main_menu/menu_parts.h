@@ -17,7 +17,7 @@ class AudioSource;
 
 namespace vondra::scenes {
 
-// A car of the showroom: what it costs, how it looks, and the bars of its specification panel
+// A car of the showroom: what it costs, how it looks, and the bars of its stats panel
 // (0 to 10 each).
 struct ShowroomCar {
   std::string name;

@@ -27,8 +27,8 @@ const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
 // The cars turn their front three-quarters to the camera.
 constexpr float kCarYaw = 155.0f;
 
-GameObject& specificationPanel(platform::Scene& scene, GameObject& parent, const ShowroomCar& car,
-                               int index) {
+GameObject& carStatsPanel(platform::Scene& scene, GameObject& parent, const ShowroomCar& car,
+                          int index) {
   platform::Image& box = block(scene, parent, "Spec" + std::to_string(index), {1090.0f, 330.0f},
                                {320.0f, 300.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
   GameObject& panel = box.gameObject();
@@ -108,7 +108,7 @@ void buildShowroom(MenuParts& parts, const std::vector<ShowroomCar>& cars,
 
   GameObject& specs = scene.createObject("Specs", &panel);
   for (std::size_t i = 0; i < cars.size(); ++i) {
-    GameObject& spec = specificationPanel(scene, specs, cars[i], static_cast<int>(i));
+    GameObject& spec = carStatsPanel(scene, specs, cars[i], static_cast<int>(i));
     spec.setActive(i == 0);
     manager.spec.push_back(&spec);
   }

@@ -107,6 +107,16 @@ TEST_F(DrivingControlsTest, TheWheelSteersByWhereItIsHeld) {
   EXPECT_FLOAT_EQ(input().axis(kHorizontalAxisName), -0.25f);
 }
 
+TEST_F(DrivingControlsTest, TheEngineListsOnlyTheEnabledControls) {
+  const auto& enabled = engine_.service<EnabledDrivingControls>().controls;
+  EXPECT_EQ(enabled, std::vector<DrivingControls*>{controls_});
+  controls_->gameObject().setActive(false);
+  EXPECT_TRUE(enabled.empty());
+  controls_->gameObject().setActive(true);
+  controls_->setEnabled(false);
+  EXPECT_TRUE(enabled.empty());
+}
+
 TEST_F(DrivingControlsTest, HiddenCanvasLetsGoAndIgnoresHolds) {
   controls_->setHeld({controls_->accelerate});
   controls_->gameObject().setActive(false);
