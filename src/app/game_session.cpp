@@ -11,6 +11,8 @@
 #include "platform/analytics/local_analytics.h"
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
+#include "platform/physics/bullet/bullet_physics.h"
+#include "platform/physics/physics.h"
 #include "platform/store/settings.h"
 #include "scenes/build_list.h"
 
@@ -77,6 +79,8 @@ GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry>
   ads_ = simulatedAds_;
   engine_->provide<platform::AdsSdk>(ads_);
   engine_->setBuildList(std::move(buildList));
+  // The cars, the zones and every solid thing run on Bullet, in the window and headless alike.
+  platform::Physics::install(*engine_, std::make_unique<platform::bullet::BulletPhysics>(*engine_));
   // Long frames (a low --fps) must still be whole frames, not cut short.
   engine_->maximumDeltaTime = std::max(engine_->maximumDeltaTime, frameSeconds());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/contact_dispatcher.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
 namespace vondra::platform {
@@ -15,7 +16,12 @@ Rigidbody* Collider::attachedRigidbody() const {
   return gameObject().getComponentInParent<Rigidbody>();
 }
 
+void Collider::onEnable() {
+  engine().service<Physics>().colliderOn(*this);
+}
+
 void Collider::onDisable() {
+  engine().service<Physics>().colliderOff(*this);
   auto& contacts = engine().service<ContactDispatcher>();
   if (scene().unloading())
     contacts.sceneUnloading(scene());

@@ -23,7 +23,9 @@ class Collider : public Component {
   // The body on this object or the nearest parent that has one; null if none.
   Rigidbody* attachedRigidbody() const;
 
-  // A collider switched off (disabled, object hidden or destroyed) leaves every trigger it is in.
+  // A collider tells the physics backend when it comes and goes. Switched off (disabled, object
+  // hidden or destroyed) it leaves every trigger it is in.
+  void onEnable() override;
   void onDisable() override;
 };
 

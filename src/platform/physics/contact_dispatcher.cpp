@@ -111,12 +111,14 @@ void ContactDispatcher::sceneUnloading(const Scene& scene) {
 }
 
 void ContactDispatcher::collide(Collider& a, Collider& b) {
+  collide(a, b, velocityOf(b) - velocityOf(a));
+}
+
+void ContactDispatcher::collide(Collider& a, Collider& b, const Vec3& velocityOfBSeenFromA) {
   if (&a == &b || !a.isActiveAndEnabled() || !b.isActiveAndEnabled()) return;
-  const Vec3 aVelocity = velocityOf(a);
-  const Vec3 bVelocity = velocityOf(b);
   std::vector<Delivery> batch;
-  addCollisionSide(batch, a, b, bVelocity - aVelocity);
-  addCollisionSide(batch, b, a, aVelocity - bVelocity);
+  addCollisionSide(batch, a, b, velocityOfBSeenFromA);
+  addCollisionSide(batch, b, a, Vec3{0.0f} - velocityOfBSeenFromA);
   deliver(batch);
 }
 

@@ -42,7 +42,11 @@ class ContactDispatcher {
   void enter(Collider& trigger, Collider& other);
   void stay(Collider& trigger, Collider& other);
   void exit(Collider& trigger, Collider& other);
+  // The relative velocity each side hears is the other's body velocity minus its own, as the
+  // bodies move now; a backend that saw the impact tells the velocity `b` had seen from `a`
+  // just before it instead.
   void collide(Collider& a, Collider& b);
+  void collide(Collider& a, Collider& b, const Vec3& velocityOfBSeenFromA);
 
   // Named in either order.
   bool touching(const Collider& trigger, const Collider& other) const;

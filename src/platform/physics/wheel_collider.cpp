@@ -7,4 +7,8 @@ const TypeInfo& WheelCollider::staticType() {
   return type;
 }
 
+Vec3 WheelCollider::hubPosition() const {
+  return center - Vec3{0.0f, suspensionDistance * (1.0f - compression), 0.0f};
+}
+
 }  // namespace vondra::platform

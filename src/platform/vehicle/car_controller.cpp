@@ -1,37 +1,222 @@
 #include "platform/vehicle/car_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/engine.h"
-#include "platform/vehicle/driving_input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
 
 namespace vondra::platform {
 
+namespace {
+
+constexpr std::size_t kFrontWheels = 2;
+// Lying further over than this (the car's up axis this close to level or below) counts as
+// being on its side or roof.
+constexpr float kUprightLimit = 0.3f;
+// A car this slow with no throttle holds itself with the brakes, so it never creeps on a slope
+// and stops where the player let go: parking is half of the game.
+constexpr float kHoldSpeed = 0.4f;
+constexpr float kHoldBrakeShare = 0.35f;
+// Coasting slows the car as an engine would.
+constexpr float kEngineBrakeShare = 0.04f;
+// Over the last part of its top speed the engine's pull fades to nothing.
+constexpr float kTopSpeedFade = 0.3f;
+
+float fadeTowards(float speed, float limit) {
+  if (limit <= 0.0f) return 0.0f;
+  return std::clamp((limit - speed) / (limit * kTopSpeedFade), 0.0f, 1.0f);
+}
+
+bool finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The heading alone, for setting a car back on its wheels.
+Quat yawOnly(const Quat& rotation) {
+  Vec3 forward = rotation * Vec3{0.0f, 0.0f, 1.0f};
+  forward.y = 0.0f;
+  if (glm::length(forward) < 1e-4f) return identityRotation();
+  const float yaw = std::atan2(forward.x, forward.z);
+  return glm::angleAxis(yaw, Vec3{0.0f, 1.0f, 0.0f});
+}
+
+}  // namespace
+
 const TypeInfo& CarController::staticType() {
-  static const TypeInfo type = TypeBuilder<CarController>("CarController").build();
+  using C = CarController;
+  static const TypeInfo type = TypeBuilder<C>("CarController")
+                                   .field("wheels", &C::wheels)
+                                   .field("wheelMeshes", &C::wheelMeshes)
+                                   .build();
   return type;
 }
 
+int CarController::groundedWheels() const {
+  int grounded = 0;
+  for (const WheelCollider* wheel : wheels)
+    if (wheel != nullptr && wheel->isGrounded) ++grounded;
+  return grounded;
+}
+
+void CarController::placeAt(const Vec3& position, const Quat& rotation) {
+  transform().setPosition(position);
+  transform().setRotation(rotation);
+  body_ = getComponent<Rigidbody>();
+  if (body_ != nullptr) {
+    body_->velocity = Vec3{0.0f};
+    body_->angularVelocity = Vec3{0.0f};
+  }
+  lastPosition_ = position;
+  speed_ = forwardSpeed_ = 0.0f;
+  upsideDownSeconds_ = 0.0f;
+}
+
 void CarController::onEnable() {
+  body_ = getComponent<Rigidbody>();
   lastPosition_ = transform().position();
-  speed_ = 0.0f;
+  speed_ = forwardSpeed_ = 0.0f;
+  upsideDownSeconds_ = 0.0f;
+}
+
+void CarController::onDisable() {
+  // Let go: nobody drives a disabled car.
+  steer = throttle = brake = handbrake = 0.0f;
+  steerAngle_ = 0.0f;
+  for (WheelCollider* wheel : wheels) {
+    if (wheel == nullptr) continue;
+    wheel->motorTorque = 0.0f;
+    wheel->brakeTorque = 0.0f;
+    wheel->steerAngle = 0.0f;
+  }
 }
 
 void CarController::onUpdate() {
-  const Input& input = engine().input();
-  const float vertical = std::clamp(input.axis(kVerticalAxisName), -1.0f, 1.0f);
-  steer = std::clamp(input.axis(kHorizontalAxisName), -1.0f, 1.0f);
-  throttle = std::max(0.0f, vertical);
-  brake = input.key(Key::Brake) ? 1.0f : std::max(0.0f, -vertical);
+  const float deltaTime = engine().time().deltaTime;
+  if (body_ != nullptr && !body_->isKinematic) {
+    forwardSpeed_ = glm::dot(body_->velocity, transform().forward());
+  }
+  applyToWheels(deltaTime);
+  watchForRecovery(deltaTime);
+}
+
+void CarController::applyToWheels(float deltaTime) {
+  const float wishSteer = std::clamp(std::isfinite(steer) ? steer : 0.0f, -1.0f, 1.0f);
+  const float wishThrottle = std::clamp(std::isfinite(throttle) ? throttle : 0.0f, -1.0f, 1.0f);
+  const float wishBrake = std::clamp(std::isfinite(brake) ? brake : 0.0f, 0.0f, 1.0f);
+  const float wishHandbrake = std::clamp(std::isfinite(handbrake) ? handbrake : 0.0f, 0.0f, 1.0f);
+
+  // Steering narrows with speed: full lock at walking pace, a few degrees at the top.
+  const float speedShare =
+      std::clamp(std::abs(forwardSpeed_) / std::max(maxSpeed, 1.0f), 0.0f, 1.0f);
+  const float lock = maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * speedShare;
+  const float wishAngle = wishSteer * lock;
+  const float turn = steerSpeed * deltaTime;
+  steerAngle_ = std::clamp(wishAngle, steerAngle_ - turn, steerAngle_ + turn);
+
+  float drive = 0.0f;  // newtons, all driven wheels together
+  if (wishThrottle > 0.0f)
+    drive = motorForce * wishThrottle * fadeTowards(forwardSpeed_, maxSpeed);
+  else if (wishThrottle < 0.0f)
+    drive = motorForce * wishThrottle * 0.6f * fadeTowards(-forwardSpeed_, maxReverseSpeed);
+
+  float braking = brakeForce * wishBrake;  // newtons, all wheels together
+  const bool coasting = wishThrottle == 0.0f;
+  if (coasting && std::abs(forwardSpeed_) < kHoldSpeed)
+    braking = std::max(braking, brakeForce * kHoldBrakeShare);
+  else if (coasting)
+    braking = std::max(braking, motorForce * kEngineBrakeShare);
+
+  std::size_t driven = 0;
+  for (std::size_t i = 0; i < wheels.size(); ++i)
+    if (wheels[i] != nullptr && ((i < kFrontWheels) ? frontWheelDrive : rearWheelDrive)) ++driven;
+
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    WheelCollider* wheel = wheels[i];
+    if (wheel == nullptr) continue;
+    const bool front = i < kFrontWheels;
+    const bool drives = front ? frontWheelDrive : rearWheelDrive;
+    wheel->steerAngle = front ? steerAngle_ : 0.0f;
+    wheel->motorTorque =
+        drives && driven > 0 ? drive / static_cast<float>(driven) * wheel->radius : 0.0f;
+    float wheelBrake = braking / static_cast<float>(wheels.size());
+    if (!front) wheelBrake += brakeForce * 0.5f * wishHandbrake;
+    wheel->brakeTorque = wheelBrake * wheel->radius;
+  }
+}
+
+void CarController::watchForRecovery(float deltaTime) {
+  if (body_ == nullptr || body_->isKinematic || deltaTime <= 0.0f) return;
+  const Vec3 position = transform().position();
+  const float upright = transform().up().y;
+  if (groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty() && upright > 0.9f &&
+      finite(position)) {
+    haveGroundPlace_ = true;
+    groundPosition_ = position;
+    groundRotation_ = yawOnly(transform().rotation());
+  }
+  if (position.y < worldFloor) {
+    recover("fell below the world");
+    return;
+  }
+  if (upright < kUprightLimit && groundedWheels() == 0)
+    upsideDownSeconds_ += deltaTime;
+  else
+    upsideDownSeconds_ = 0.0f;
+  if (upsideDownSeconds_ >= recoverAfterSeconds) recover("lay on its roof or side");
+}
+
+void CarController::recover(const char* why) {
+  const Vec3 place = haveGroundPlace_ ? groundPosition_ : transform().position();
+  const Quat heading = haveGroundPlace_ ? groundRotation_ : yawOnly(transform().rotation());
+  engine().log().write("CarController: " + gameObject().name + " " + why +
+                       "; set back on its wheels");
+  // A little above the ground, so the wheels settle onto it instead of starting in it.
+  placeAt(place + Vec3{0.0f, 0.3f, 0.0f}, heading);
 }
 
 void CarController::onLateUpdate() {
   const Vec3 position = transform().position();
   const float seconds = engine().time().deltaTime;
   // A paused game keeps showing the speed it had.
-  if (seconds > 0.0f) speed_ = glm::length(position - lastPosition_) / seconds;
+  if (seconds > 0.0f) {
+    if (body_ != nullptr && !body_->isKinematic && finite(body_->velocity))
+      speed_ = glm::length(body_->velocity);
+    else
+      speed_ = glm::length(position - lastPosition_) / seconds;
+    if (body_ == nullptr || body_->isKinematic) {
+      const Vec3 moved = position - lastPosition_;
+      forwardSpeed_ = glm::dot(moved, transform().forward()) / seconds;
+    }
+  }
   lastPosition_ = position;
+  showWheels();
+}
+
+void CarController::showWheels() {
+  if (meshBaseRotations_.size() != wheelMeshes.size()) {
+    meshBaseRotations_.clear();
+    for (GameObject* mesh : wheelMeshes)
+      meshBaseRotations_.push_back(mesh != nullptr ? mesh->transform().localRotation
+                                                   : identityRotation());
+  }
+  const Quat carRotation = transform().rotation();
+  for (std::size_t i = 0; i < wheels.size() && i < wheelMeshes.size(); ++i) {
+    WheelCollider* wheel = wheels[i];
+    GameObject* mesh = wheelMeshes[i];
+    if (wheel == nullptr || mesh == nullptr) continue;
+    const glm::mat4 wheelToWorld = wheel->transform().localToWorld();
+    const Vec3 hub = Vec3(wheelToWorld * glm::vec4(wheel->hubPosition(), 1.0f));
+    mesh->transform().setPosition(hub);
+    // The mesh keeps the rotation it was built with (a cylinder on its side), turned by the
+    // steering about the car's up axis and by the spin about the axle.
+    const Quat steerTurn = glm::angleAxis(glm::radians(wheel->steerAngle), Vec3{0.0f, 1.0f, 0.0f});
+    const Quat spin = glm::angleAxis(glm::radians(wheel->spinDegrees), Vec3{1.0f, 0.0f, 0.0f});
+    mesh->transform().setRotation(carRotation * steerTurn * spin * meshBaseRotations_[i]);
+  }
 }
 
 }  // namespace vondra::platform

@@ -13,6 +13,8 @@ class GameObject;
 // The game's driving axes: -1..1, right and forward positive.
 inline constexpr const char* kHorizontalAxisName = "Horizontal";
 inline constexpr const char* kVerticalAxisName = "Vertical";
+// The device's tilt to the right, -1..1, for the tilt steering mode.
+inline constexpr const char* kTiltAxisName = "Tilt";
 
 // What the on-screen controls ask of the car. The flags say which parts a held control set,
 // so the parts nobody touches stay with the keyboard or the controller.

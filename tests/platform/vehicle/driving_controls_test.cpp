@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_input.h"
+#include "platform/vehicle/player_driver.h"
 #include "platform/vehicle/steering_input.h"
 
 namespace vondra::platform {
@@ -127,17 +128,22 @@ TEST_F(DrivingControlsTest, HiddenCanvasLetsGoAndIgnoresHolds) {
 
 TEST_F(DrivingControlsTest, TheCarFollowsTheHeldPedals) {
   CarController* car = nullptr;
-  engine_.instantiate([&](GameObject& o) { car = &o.addComponent<CarController>(); }, "Car");
+  engine_.instantiate(
+      [&](GameObject& o) {
+        car = &o.addComponent<CarController>();
+        o.addComponent<PlayerDriver>();
+      },
+      "Car");
   controls_->setHeld({controls_->accelerate, controls_->right});
   engine_.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(car->throttle, 1.0f);
   EXPECT_FLOAT_EQ(car->steer, 1.0f);
   EXPECT_FLOAT_EQ(car->brake, 0.0f);
+  // The brake pedal held on a car standing still backs it up.
   controls_->setHeld({controls_->brake});
   engine_.frame(1.0f / 60);
-  EXPECT_FLOAT_EQ(car->throttle, 0.0f);
+  EXPECT_FLOAT_EQ(car->throttle, -1.0f);
   EXPECT_FLOAT_EQ(car->steer, 0.0f);
-  EXPECT_FLOAT_EQ(car->brake, 1.0f);
 }
 
 }  // namespace

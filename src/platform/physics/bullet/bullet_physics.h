@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/physics/physics_backend.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionWorld;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+
+namespace vondra::platform {
+class Component;
+class Engine;
+class WheelCollider;
+}  // namespace vondra::platform
+
+namespace vondra::platform::bullet {
+
+struct BodyRecord;
+struct ColliderRecord;
+class WheelSimulation;
+
+// The game's physics on Bullet. Solid shapes live in a dynamics world; triggers and every
+// collider of a body live again in a second, collision-only world where overlaps are found, so a
+// car's body, wheels and markers each meet the zones on their own without taking part in the
+// solving. The engine's fixed step (0.02 s) runs as `kSubsteps` Bullet steps, which keeps the
+// wheel springs and fast cars steady.
+//
+// Order is kept by the order things were switched on, never by addresses, so the same run gives
+// the same numbers bit for bit.
+class BulletPhysics final : public PhysicsBackend {
+ public:
+  static constexpr int kSubsteps = 2;
+
+  explicit BulletPhysics(Engine& engine);
+  ~BulletPhysics() override;
+  BulletPhysics(const BulletPhysics&) = delete;
+  BulletPhysics& operator=(const BulletPhysics&) = delete;
+
+  void colliderOn(Collider& collider) override;
+  void colliderOff(Collider& collider) override;
+  void bodyOn(Rigidbody& body) override;
+  void bodyOff(Rigidbody& body) override;
+  void step(float seconds) override;
+  std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
+                                    float maxDistance) const override;
+
+  // For benchmarks that step the same world bare.
+  btDiscreteDynamicsWorld& dynamicsWorld() { return *dynamics_; }
+  std::size_t bodyCount() const { return bodies_.size(); }
+  std::size_t colliderCount() const { return colliders_.size(); }
+
+ private:
+  using Serial = std::uint64_t;
+  using PairKey = std::pair<Serial, Serial>;
+  struct Overlap {
+    Handle<Component> trigger;
+    Handle<Component> other;
+    bool owned = false;  // we reported its enter, so its exit is ours to report
+  };
+  struct Impact {
+    Handle<Component> a;
+    Handle<Component> b;
+    Vec3 velocityOfBSeenFromA{0.0f};
+  };
+
+  void reconcile();
+  BodyRecord* ownerOf(const Collider& collider) const;
+  void dropColliderObjects(ColliderRecord& record);
+  void buildColliderObjects(ColliderRecord& record);
+  void rebuildBody(BodyRecord& body);
+  void removeBodyFromWorld(BodyRecord& body);
+  void moveStatics();
+  void readBodies();
+  void setKinematic(BodyRecord& body, bool kinematic);
+  void teleport(BodyRecord& body);
+  void writeBodies();
+  void resetBody(BodyRecord& body, const char* why);
+  void placeParts();
+  void collectImpacts(const std::unordered_map<const btCollisionObject*, Vec3>& before);
+  void reportTriggers();
+  void reportImpacts();
+  Collider* colliderOfHit(const btCollisionObject* object, int childIndex) const;
+
+  Engine* engine_;
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btCollisionConfiguration> overlapConfiguration_;
+  std::unique_ptr<btCollisionDispatcher> overlapDispatcher_;
+  std::unique_ptr<btBroadphaseInterface> overlapBroadphase_;
+  std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
+  std::unique_ptr<btCollisionWorld> overlaps_;
+  std::unique_ptr<WheelSimulation> wheels_;
+
+  Serial nextSerial_ = 1;
+  std::map<Serial, std::unique_ptr<ColliderRecord>> colliders_;
+  std::unordered_map<const Collider*, Serial> colliderSerials_;
+  std::map<Serial, std::unique_ptr<BodyRecord>> bodies_;
+  std::unordered_map<const Rigidbody*, Serial> bodySerials_;
+  bool dirty_ = false;
+  std::int64_t staticsCheckedFrame_ = -1;
+
+  std::map<PairKey, Overlap> touching_;   // trigger overlaps after the last step
+  std::map<PairKey, int> solidTouching_;  // solid pairs touching, by Bullet steps apart since
+  std::vector<Impact> impacts_;           // solid contacts that began this step
+};
+
+}  // namespace vondra::platform::bullet

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/physics/bullet/collider_shape.h"
+
+namespace vondra::platform {
+class Collider;
+class Rigidbody;
+class WheelCollider;
+}  // namespace vondra::platform
+
+namespace vondra::platform::bullet {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// Collision groups of the dynamics world; rays search as bodies do.
+constexpr int kStaticGroup = 1 << 0;
+constexpr int kBodyGroup = 1 << 1;
+
+// What a Bullet collision object stands for: its user pointer points at one of these.
+struct ObjectOwner {
+  enum class Kind { Static, Body };
+  Kind kind;
+  ColliderRecord* collider = nullptr;  // Static
+  BodyRecord* body = nullptr;          // Body
+};
+
+// A collider switched on, and what it became in the two worlds.
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;
+  BodyRecord* body = nullptr;  // the body it belongs to; null for a static collider
+  bool built = false;
+
+  // A solid collider without a body: its own object in the dynamics world.
+  ObjectOwner staticOwner{ObjectOwner::Kind::Static};
+  ColliderShape staticShape;
+  std::unique_ptr<btCollisionObject> staticObject;
+  glm::mat4 placedAt{0.0f};  // the object's world matrix when placed
+
+  // Triggers, and every collider of a body: its object in the overlap world.
+  ColliderShape partShape;
+  std::unique_ptr<btCollisionObject> partObject;
+  btTransform partInBody = btTransform::getIdentity();  // for a body's colliders
+};
+
+// One wheel of a body, in the body's Bullet frame (origin at its centre of mass).
+struct WheelMount {
+  WheelCollider* wheel = nullptr;
+  ColliderRecord* record = nullptr;
+  btVector3 mount{0, 0, 0};  // where the spring hangs from
+  int axlePartner = -1;      // the other wheel of its axle, for the anti-roll bar
+  // Found by the last cast.
+  bool grounded = false;
+  btVector3 contact{0, 0, 0};
+  btVector3 normal{0, 1, 0};
+  float compressed = 0.0f;    // metres the spring is pushed in
+  float rollingSpeed = 0.0f;  // metres a second along the tyre
+};
+
+// A rigid body switched on.
+struct BodyRecord {
+  Rigidbody* body = nullptr;
+  std::uint64_t serial = 0;
+  ObjectOwner owner{ObjectOwner::Kind::Body};
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderShape> childShapes;
+  std::vector<ColliderRecord*> solids;  // compound child i is solids[i]
+  std::vector<WheelMount> wheels;
+  std::unique_ptr<btRigidBody> rigid;
+  bool shapeDirty = true;
+  bool inWorld = false;
+  bool kinematic = false;
+  float mass = 0.0f;
+  bool gravity = true;
+  Vec3 centerOfMass{0.0f};
+  // What we last wrote into the engine, to tell game code's changes from ours.
+  Vec3 writtenPosition{0.0f};
+  Quat writtenRotation = identityRotation();
+  Vec3 writtenVelocity{0.0f};
+  Vec3 writtenAngular{0.0f};
+  btTransform lastGood = btTransform::getIdentity();
+  bool haveLastGood = false;
+};
+
+}  // namespace vondra::platform::bullet

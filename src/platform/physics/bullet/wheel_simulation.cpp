@@ -1,0 +1,188 @@
+#include "platform/physics/bullet/wheel_simulation.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/bullet/bullet_convert.h"
+#include "platform/physics/bullet/bullet_records.h"
+#include "platform/physics/wheel_collider.h"
+
+namespace vondra::platform::bullet {
+
+namespace {
+
+// Tyres roll: a small drag against the motion, and a share of the lateral grip the side of a
+// tyre gives up when it is locked by the handbrake.
+constexpr float kRollingResistance = 0.015f;
+// Tyre forces act this far from the contact towards the centre-of-mass height: the higher, the
+// less the car leans in a turn (1 would be no lean at all).
+constexpr float kRollCentreShare = 0.75f;
+
+// The nearest hit along a wheel's ray that is not its own car.
+struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
+  WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+      : ClosestRayResultCallback(from, to), self_(self) {
+    m_collisionFilterGroup = kBodyGroup;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (proxy->m_clientObject == self_) return false;
+    return ClosestRayResultCallback::needsCollision(proxy);
+  }
+  const btCollisionObject* self_;
+};
+
+btVector3 velocityAt(const btRigidBody& rigid, const btVector3& worldPoint) {
+  return rigid.getVelocityInLocalPoint(worldPoint - rigid.getCenterOfMassPosition());
+}
+
+void pushAt(btRigidBody& rigid, const btVector3& impulse, const btVector3& worldPoint) {
+  rigid.applyImpulse(impulse, worldPoint - rigid.getCenterOfMassPosition());
+}
+
+// The impulse along `direction` at `point` that would stop the body's motion there.
+float stoppingImpulse(const btRigidBody& rigid, const btVector3& point,
+                      const btVector3& direction) {
+  const btVector3 arm = point - rigid.getCenterOfMassPosition();
+  const btVector3 turn = rigid.getInvInertiaTensorWorld() * arm.cross(direction);
+  const float denominator = rigid.getInvMass() + direction.dot(turn.cross(arm));
+  if (denominator <= 1e-9f) return 0.0f;
+  return -velocityAt(rigid, point).dot(direction) / denominator;
+}
+
+}  // namespace
+
+void WheelSimulation::apply(BodyRecord& body, float seconds) {
+  btRigidBody& rigid = *body.rigid;
+  const btTransform& frame = rigid.getWorldTransform();
+  const btVector3 up = frame.getBasis().getColumn(1);
+  const btVector3 forward = frame.getBasis().getColumn(2);
+  const btVector3 centre = rigid.getCenterOfMassPosition();
+
+  // Cast every wheel first: the anti-roll bar needs both sides of an axle.
+  for (WheelMount& mount : body.wheels) {
+    const WheelCollider& wheel = *mount.wheel;
+    const float travel = std::max(0.0f, wheel.suspensionDistance);
+    const btVector3 from = frame * mount.mount;
+    const btVector3 to = from - up * (travel + wheel.radius);
+    WheelRay ray(from, to, &rigid);
+    world_->rayTest(from, to, ray);
+    mount.grounded = ray.hasHit();
+    if (!mount.grounded) {
+      mount.compressed = 0.0f;
+      continue;
+    }
+    const float reach = ray.m_closestHitFraction * (travel + wheel.radius);
+    mount.compressed = std::clamp(travel + wheel.radius - reach, 0.0f, travel);
+    mount.contact = ray.m_hitPointWorld;
+    mount.normal = ray.m_hitNormalWorld.fuzzyZero() ? up : ray.m_hitNormalWorld.normalized();
+  }
+
+  // Springs first, all from the same moment, so neither side of the car pushes first.
+  struct Tyre {
+    WheelMount* mount = nullptr;
+    btVector3 along, across, grip;
+    float sideLimit = 0.0f;
+    float holdLimit = 0.0f;
+    float side = 0.0f;  // impulses so far this step
+    float hold = 0.0f;
+  };
+  Tyre tyres[8];
+  int count = 0;
+  float loads[8] = {};
+  const std::size_t wheelCount = std::min<std::size_t>(body.wheels.size(), 8);
+  for (std::size_t i = 0; i < wheelCount; ++i) {
+    WheelMount& mount = body.wheels[i];
+    const WheelCollider& wheel = *mount.wheel;
+    if (!mount.grounded) continue;
+    const float closing = -velocityAt(rigid, mount.contact).dot(up);
+    float load = wheel.spring * mount.compressed + wheel.damper * closing;
+    if (mount.axlePartner >= 0) {
+      const WheelMount& other = body.wheels[static_cast<std::size_t>(mount.axlePartner)];
+      load += wheel.antiRoll * (mount.compressed - other.compressed);
+    }
+    loads[i] = std::max(0.0f, load);
+  }
+  for (std::size_t i = 0; i < wheelCount; ++i) {
+    WheelMount& mount = body.wheels[i];
+    if (!mount.grounded) {
+      mount.rollingSpeed *= std::max(0.0f, 1.0f - seconds);
+      continue;
+    }
+    pushAt(rigid, up * (loads[i] * seconds), mount.contact);
+  }
+
+  // Then the tyres: the engine's push once, then the grip that holds the car on its line,
+  // solved back and forth over the wheels so that no wheel's order leans the car to a side.
+  for (std::size_t i = 0; i < wheelCount; ++i) {
+    WheelMount& mount = body.wheels[i];
+    const WheelCollider& wheel = *mount.wheel;
+    if (!mount.grounded) continue;
+    const float steer = btRadians(wheel.steerAngle);
+    const btVector3 heading = forward.rotate(up, steer);
+    btVector3 along = heading - mount.normal * heading.dot(mount.normal);
+    if (along.fuzzyZero()) continue;
+    along.normalize();
+    Tyre& tyre = tyres[count++];
+    tyre.mount = &mount;
+    tyre.along = along;
+    tyre.across = mount.normal.cross(along).normalized();
+    tyre.grip = mount.contact + up * ((centre - mount.contact).dot(up) * kRollCentreShare);
+    mount.rollingSpeed = velocityAt(rigid, mount.contact).dot(along);
+
+    const float gripImpulse = loads[i] * seconds;
+    const float alongLimit = wheel.forwardGrip * gripImpulse;
+    float drive = wheel.radius > 0.0f ? wheel.motorTorque / wheel.radius * seconds : 0.0f;
+    drive = std::clamp(drive, -alongLimit, alongLimit);
+    pushAt(rigid, along * drive, tyre.grip);
+    // What the engine takes of the tyre's grip is not there to hold it sideways.
+    const float sideGrip = wheel.sideGrip * gripImpulse;
+    tyre.sideLimit = std::sqrt(std::max(0.0f, sideGrip * sideGrip - drive * drive));
+    tyre.holdLimit =
+        (wheel.radius > 0.0f ? std::abs(wheel.brakeTorque) / wheel.radius : 0.0f) * seconds +
+        kRollingResistance * gripImpulse;
+    tyre.holdLimit = std::min(tyre.holdLimit, alongLimit);
+  }
+  constexpr int kPasses = 4;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (int k = 0; k < count; ++k) {
+      Tyre& tyre = tyres[pass % 2 == 0 ? k : count - 1 - k];
+      // Across: cancel the slide, as far as the tyre holds.
+      const float side = std::clamp(tyre.side + stoppingImpulse(rigid, tyre.grip, tyre.across),
+                                    -tyre.sideLimit, tyre.sideLimit);
+      pushAt(rigid, tyre.across * (side - tyre.side), tyre.grip);
+      tyre.side = side;
+      // Along: brakes and rolling hold back, never past a stop.
+      const float hold = std::clamp(tyre.hold + stoppingImpulse(rigid, tyre.grip, tyre.along),
+                                    -tyre.holdLimit, tyre.holdLimit);
+      pushAt(rigid, tyre.along * (hold - tyre.hold), tyre.grip);
+      tyre.hold = hold;
+    }
+  }
+}
+
+void WheelSimulation::publish(BodyRecord& body, float seconds) {
+  const btTransform& frame = body.rigid->getWorldTransform();
+  const btVector3 up = frame.getBasis().getColumn(1);
+  for (WheelMount& mount : body.wheels) {
+    WheelCollider& wheel = *mount.wheel;
+    const float travel = std::max(0.0f, wheel.suspensionDistance);
+    wheel.isGrounded = mount.grounded;
+    wheel.compression = travel > 0.0f ? mount.compressed / travel : 0.0f;
+    if (mount.grounded) {
+      wheel.groundPoint = toVec3(mount.contact);
+      wheel.groundNormal = toVec3(mount.normal);
+    } else {
+      wheel.groundPoint = toVec3(frame * mount.mount - up * (travel + wheel.radius));
+      wheel.groundNormal = toVec3(up);
+    }
+    if (wheel.radius > 0.0f) {
+      const float turned = btDegrees(mount.rollingSpeed / wheel.radius * seconds);
+      wheel.spinDegrees = std::fmod(wheel.spinDegrees + turned, 360.0f);
+    }
+  }
+}
+
+}  // namespace vondra::platform::bullet
