@@ -19,7 +19,10 @@ constexpr float kThrottleGain = 0.35f;
 constexpr float kBrakeGain = 0.25f;
 // Stuck: asking for speed and getting none for this long, then backing out for that long.
 constexpr float kStuckAfterSeconds = 1.5f;
-constexpr float kBackOutSeconds = 1.5f;
+constexpr float kBackOutSeconds = 2.5f;
+constexpr float kDetourSeconds = 3.0f;
+// Stuck again this soon after a detour, it keeps to the side it chose.
+constexpr float kKeepSideSeconds = 8.0f;
 constexpr float kStillSpeed = 0.3f;
 
 Vec3 flat(Vec3 v) {
@@ -60,11 +63,11 @@ GameObject* AutoDriver::currentGoal() const {
 void AutoDriver::restart() {
   waypoint_ = 0;
   arrived_ = false;
-  stuckSeconds_ = reverseSeconds_ = 0.0f;
+  stuckSeconds_ = reverseSeconds_ = detourSeconds_ = 0.0f;
 }
 
 void AutoDriver::onEnable() {
-  stuckSeconds_ = reverseSeconds_ = 0.0f;
+  stuckSeconds_ = reverseSeconds_ = detourSeconds_ = 0.0f;
 }
 
 void AutoDriver::onDisable() {
@@ -169,15 +172,24 @@ void AutoDriver::onUpdate() {
   arrived_ = false;
 
   if (reverseSeconds_ > 0.0f) {
-    // Backing out of whatever stopped it, wheels turned the other way.
+    // Backing out of whatever stopped it, wheels turned to swing the nose to one side.
     reverseSeconds_ -= deltaTime;
-    const float error = headingError(transform().forward(), goalPosition - position);
-    controller->steer = error > 0.0f ? -1.0f : 1.0f;
+    if (reverseSeconds_ <= 0.0f) detourSeconds_ = kDetourSeconds;
+    controller->steer = detourSide_;
     controller->throttle = -0.7f;
     controller->brake = 0.0f;
     return;
   }
+  if (detourSeconds_ > 0.0f) {
+    // Then forwards past it on that side before heading for the goal again.
+    detourSeconds_ -= deltaTime;
+    controller->steer = -detourSide_;
+    controller->throttle = controller->forwardSpeed() < 5.0f ? 0.7f : 0.0f;
+    controller->brake = 0.0f;
+    return;
+  }
 
+  sinceDetour_ += deltaTime;
   steerTowards(*controller, goalPosition, speedFor(position, goalPosition));
 
   const bool pushing = std::abs(controller->throttle) > 0.25f;
@@ -187,10 +199,17 @@ void AutoDriver::onUpdate() {
     stuckSeconds_ = 0.0f;
   if (stuckSeconds_ > kStuckAfterSeconds) {
     stuckSeconds_ = 0.0f;
-    reverseSeconds_ = controller->throttle > 0.0f ? kBackOutSeconds : 0.0f;
-    if (controller->throttle < 0.0f) {
-      // Stuck while reversing: drive forwards out of it instead.
-      controller->throttle = 0.7f;
+    if (controller->throttle > 0.0f) {
+      // Away from the side the goal lies on, so the detour opens towards it.
+      if (sinceDetour_ > kKeepSideSeconds) {
+        const float error = headingError(transform().forward(), goalPosition - position);
+        detourSide_ = error >= 0.0f ? -1.0f : 1.0f;
+      }
+      sinceDetour_ = 0.0f;
+      reverseSeconds_ = kBackOutSeconds;
+    } else {
+      // Stuck while backing up: forwards out of it instead.
+      detourSeconds_ = kDetourSeconds;
     }
   }
 }

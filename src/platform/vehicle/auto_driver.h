@@ -47,6 +47,9 @@ class AutoDriver : public Component {
   bool arrived_ = false;
   float stuckSeconds_ = 0.0f;
   float reverseSeconds_ = 0.0f;
+  float detourSeconds_ = 0.0f;
+  float detourSide_ = 1.0f;
+  float sinceDetour_ = 1e9f;  // the steering while backing out; the detour steers the other way
 };
 
 }  // namespace vondra::platform

@@ -152,15 +152,15 @@ void CarController::watchForRecovery(float deltaTime) {
   if (body_ == nullptr || body_->isKinematic || deltaTime <= 0.0f) return;
   const Vec3 position = transform().position();
   const float upright = transform().up().y;
+  if (position.y < worldFloor) {
+    recover("fell below the world");
+    return;
+  }
   if (groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty() && upright > 0.9f &&
       finite(position)) {
     haveGroundPlace_ = true;
     groundPosition_ = position;
     groundRotation_ = yawOnly(transform().rotation());
-  }
-  if (position.y < worldFloor) {
-    recover("fell below the world");
-    return;
   }
   if (upright < kUprightLimit && groundedWheels() == 0)
     upsideDownSeconds_ += deltaTime;
