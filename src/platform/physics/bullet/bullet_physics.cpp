@@ -1,8 +1,10 @@
 #include "platform/physics/bullet/bullet_physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -79,6 +81,8 @@ ColliderRecord* recordOfPart(const btCollisionObject* object) {
 struct ClosestSolid : btCollisionWorld::ClosestRayResultCallback {
   ClosestSolid(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
     m_collisionFilterGroup = kBodyGroup;
+    // Bullet's faster cast against convex shapes; the ground and the roads are boxes.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   int childIndex = -1;
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -147,6 +151,8 @@ void BulletPhysics::colliderOff(Collider& collider) {
   std::erase_if(solidTouching_, [&](const auto& entry) {
     return entry.first.first == serial || entry.first.second == serial;
   });
+  std::erase(standing_, &record);
+  std::erase(riding_, &record);
   colliderSerials_.erase(found);
   colliders_.erase(serial);
   dirty_ = true;
@@ -219,13 +225,21 @@ void BulletPhysics::reconcile() {
   }
   for (auto& [serial, body] : bodies_)
     if (body->shapeDirty) rebuildBody(*body);
+  standing_.clear();
+  riding_.clear();
+  for (auto& [serial, record] : colliders_) {
+    if (record->body == nullptr)
+      standing_.push_back(record.get());
+    else if (record->partObject)
+      riding_.push_back(record.get());
+  }
 }
 
 void BulletPhysics::buildColliderObjects(ColliderRecord& record) {
   record.built = true;
   Collider& collider = *record.collider;
   const glm::mat4 world = collider.transform().localToWorld();
-  record.placedAt = world;
+  notePlacement(record);
   const Placement placed = split(world);
   if (!finite(placed.position) || !finite(placed.rotation) || !finite(placed.scale)) {
     engine_->log().write("Physics: " + collider.gameObject().name +
@@ -375,14 +389,34 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
 
 // ---- Reading what the game changed ----
 
+void BulletPhysics::notePlacement(ColliderRecord& record) {
+  record.placedChain.clear();
+  for (const GameObject* at = &record.collider->gameObject(); at != nullptr; at = at->parent()) {
+    const Transform& t = at->transform();
+    record.placedChain.push_back({at, t.localPosition, t.localRotation, t.localScale});
+  }
+}
+
+bool BulletPhysics::stillPlaced(const ColliderRecord& record) {
+  const GameObject* expected = &record.collider->gameObject();
+  for (const ColliderRecord::Pose& pose : record.placedChain) {
+    if (expected != pose.object) return false;
+    const Transform& t = pose.object->transform();
+    if (t.localPosition != pose.position || t.localRotation != pose.rotation ||
+        t.localScale != pose.scale)
+      return false;
+    expected = pose.object->parent();
+  }
+  return expected == nullptr;
+}
+
 void BulletPhysics::moveStatics() {
-  for (auto& [serial, record] : colliders_) {
-    if (record->body != nullptr || !record->built) continue;
-    const glm::mat4 world = record->collider->transform().localToWorld();
-    if (world == record->placedAt) continue;
+  for (std::size_t i = 0; i < standing_.size(); ++i) {
+    ColliderRecord& record = *standing_[i];
+    if (record.body != nullptr || !record.built || stillPlaced(record)) continue;
     // Moved by the game (a station put in place for a level): placed anew, shape and all.
-    dropColliderObjects(*record);
-    buildColliderObjects(*record);
+    dropColliderObjects(record);
+    buildColliderObjects(record);
   }
 }
 
@@ -501,6 +535,8 @@ void BulletPhysics::readBodies() {
 
 void BulletPhysics::step(float seconds) {
   if (!(seconds > 0.0f)) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = measuring_ ? Clock::now() : Clock::time_point{};
   if (engine_->time().frameCount != staticsCheckedFrame_) {
     // The game moves things between physics phases, so once a frame is enough.
     staticsCheckedFrame_ = engine_->time().frameCount;
@@ -522,7 +558,13 @@ void BulletPhysics::step(float seconds) {
       const Vec3 push = body.body->constantForce;
       if (finite(push) && push != Vec3{0.0f}) body.rigid->applyCentralImpulse(toBt(push * substep));
     }
-    dynamics_->stepSimulation(substep, 0, substep);
+    if (measuring_) {
+      const Clock::time_point bulletBegan = Clock::now();
+      dynamics_->stepSimulation(substep, 0, substep);
+      cost_.bulletSeconds += std::chrono::duration<double>(Clock::now() - bulletBegan).count();
+    } else {
+      dynamics_->stepSimulation(substep, 0, substep);
+    }
     for (auto& [serial, record] : bodies_)
       if (record->inWorld && !record->kinematic && !record->wheels.empty())
         wheels_->publish(*record, substep);
@@ -533,6 +575,7 @@ void BulletPhysics::step(float seconds) {
   overlaps_->performDiscreteCollisionDetection();
   reportTriggers();
   reportImpacts();
+  if (measuring_) cost_.stepSeconds += std::chrono::duration<double>(Clock::now() - began).count();
 }
 
 void BulletPhysics::writeBodies() {
@@ -562,8 +605,8 @@ void BulletPhysics::writeBodies() {
 }
 
 void BulletPhysics::placeParts() {
-  for (auto& [serial, record] : colliders_) {
-    ColliderRecord& part = *record;
+  for (ColliderRecord* riding : riding_) {
+    ColliderRecord& part = *riding;
     if (!part.partObject || part.body == nullptr || !part.body->rigid) continue;
     btTransform at = part.body->rigid->getWorldTransform() * part.partInBody;
     if (auto* wheel = dynamic_cast<WheelCollider*>(part.collider)) {

@@ -43,7 +43,7 @@ class WheelSimulation;
 // the same numbers bit for bit.
 class BulletPhysics final : public PhysicsBackend {
  public:
-  static constexpr int kSubsteps = 2;
+  static constexpr int kSubsteps = 1;
 
   explicit BulletPhysics(Engine& engine);
   ~BulletPhysics() override;
@@ -58,8 +58,15 @@ class BulletPhysics final : public PhysicsBackend {
   std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                     float maxDistance) const override;
 
-  // For benchmarks that step the same world bare.
+  // For benchmarks that step the same world bare, and that weigh our part of a step against
+  // Bullet's own stepSimulation inside it.
   btDiscreteDynamicsWorld& dynamicsWorld() { return *dynamics_; }
+  struct StepCost {
+    double stepSeconds = 0.0;    // whole steps
+    double bulletSeconds = 0.0;  // in stepSimulation
+  };
+  void measureCost(bool on) { measuring_ = on; }
+  const StepCost& cost() const { return cost_; }
   std::size_t bodyCount() const { return bodies_.size(); }
   std::size_t colliderCount() const { return colliders_.size(); }
 
@@ -84,6 +91,8 @@ class BulletPhysics final : public PhysicsBackend {
   void rebuildBody(BodyRecord& body);
   void removeBodyFromWorld(BodyRecord& body);
   void moveStatics();
+  void notePlacement(ColliderRecord& record);
+  static bool stillPlaced(const ColliderRecord& record);
   void readBodies();
   void setKinematic(BodyRecord& body, bool kinematic);
   void teleport(BodyRecord& body);
@@ -113,7 +122,12 @@ class BulletPhysics final : public PhysicsBackend {
   std::unordered_map<const Collider*, Serial> colliderSerials_;
   std::map<Serial, std::unique_ptr<BodyRecord>> bodies_;
   std::unordered_map<const Rigidbody*, Serial> bodySerials_;
+  // Serial order: the colliders without a body, and the colliders of bodies in the overlap world.
+  std::vector<ColliderRecord*> standing_;
+  std::vector<ColliderRecord*> riding_;
   bool dirty_ = false;
+  bool measuring_ = false;
+  StepCost cost_;
   std::int64_t staticsCheckedFrame_ = -1;
 
   std::map<PairKey, Overlap> touching_;   // trigger overlaps after the last step

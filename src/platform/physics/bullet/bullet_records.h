@@ -14,6 +14,7 @@
 
 namespace vondra::platform {
 class Collider;
+class GameObject;
 class Rigidbody;
 class WheelCollider;
 }  // namespace vondra::platform
@@ -46,7 +47,15 @@ struct ColliderRecord {
   ObjectOwner staticOwner{ObjectOwner::Kind::Static};
   ColliderShape staticShape;
   std::unique_ptr<btCollisionObject> staticObject;
-  glm::mat4 placedAt{0.0f};  // the object's world matrix when placed
+  // The collider's object and its parents as they stood when it was placed: comparing these
+  // tells a moved collider far cheaper than recomputing its world matrix.
+  struct Pose {
+    const GameObject* object;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  std::vector<Pose> placedChain;
 
   // Triggers, and every collider of a body: its object in the overlap world.
   ColliderShape partShape;

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/wheel_simulation.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
   WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
       : ClosestRayResultCallback(from, to), self_(self) {
     m_collisionFilterGroup = kBodyGroup;
+    // Bullet's faster cast against convex shapes; the ground and the roads are boxes.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (proxy->m_clientObject == self_) return false;
