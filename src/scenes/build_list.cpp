@@ -2,6 +2,7 @@
 
 #include "scenes/level_scenes.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/proving_ground_scene.h"
 #include "scenes/startup_scene.h"
 
 namespace vondra::scenes {
@@ -11,6 +12,7 @@ std::vector<platform::SceneEntry> buildList() {
       {kStartupScene, buildStartupScene},        {kMainMenu, buildMainMenuScene},
       {kVondraWash, buildVondraWashScene},       {kVondraStunt, buildVondraStuntScene},
       {kVondraParking, buildVondraParkingScene}, {kRacingScene, buildRacingScene},
+      {kProvingGround, buildProvingGroundScene},
   };
 }
 

@@ -13,8 +13,11 @@ inline constexpr const char* kVondraWash = "VondraWash";
 inline constexpr const char* kVondraStunt = "VondraStunt";
 inline constexpr const char* kVondraParking = "VondraParking";
 inline constexpr const char* kRacingScene = "RacingScene";
+// A test track for the cars and the autopilot; reached by name only, its index may move.
+inline constexpr const char* kProvingGround = "ProvingGround";
 
-// The build list: index 0 the start-up scene, 1 the menu, then the level scenes.
+// The build list: index 0 the start-up scene, 1 the menu, then the level scenes, and the
+// proving ground last.
 std::vector<platform::SceneEntry> buildList();
 
 }  // namespace vondra::scenes

@@ -75,7 +75,8 @@ GameObject& addTestCar(Scene& scene, const Vec3& position, std::string name) {
     GameObject& holder = scene.createObject(corner.wheel, &car);
     holder.tag = corner.wheel;
     auto& wheel = holder.addComponent<WheelCollider>();
-    wheel.center = Vec3{corner.x, kRadius + kTravel, corner.z};
+    // Hung so that the car's weight, 40 % of the travel, brings the wheels down to y = 0.
+    wheel.center = Vec3{corner.x, kRadius + kTravel * 0.6f, corner.z};
     wheel.radius = kRadius;
     wheel.suspensionDistance = kTravel;
     wheel.spring = spring;

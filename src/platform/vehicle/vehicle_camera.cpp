@@ -1,32 +1,115 @@
 #include "platform/vehicle/vehicle_camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 
 namespace vondra::platform {
 
+namespace {
+
+const Vec3 kUp{0.0f, 1.0f, 0.0f};
+// The ground probe starts this far over the camera's place, so a slope rising behind the car
+// is found even when the eased camera has sunk into it; higher up would find roofs.
+constexpr float kProbeHeadroom = 1.0f;
+
+bool finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A direction a camera can look along: not zero, not a NaN, not straight up or down.
+bool viewable(const Vec3& direction) {
+  if (!finite(direction)) return false;
+  const float length = glm::length(direction);
+  return length > 1e-4f && std::abs(direction.y / length) < 0.999f;
+}
+
+// The share of the way to close in `seconds` at `sharpness` per second; exponential, so many
+// short frames close the same as one long one.
+float easing(float sharpness, float seconds) {
+  return 1.0f - std::exp(-std::max(sharpness, 0.0f) * std::max(seconds, 0.0f));
+}
+
+}  // namespace
+
 const TypeInfo& VehicleCamera::staticType() {
-  static const TypeInfo type =
-      TypeBuilder<VehicleCamera>("VehicleCamera").field("target", &VehicleCamera::target).build();
+  static const TypeInfo type = TypeBuilder<VehicleCamera>("VehicleCamera")
+                                   .field("target", &VehicleCamera::target)
+                                   .scalar("distance", &VehicleCamera::distance)
+                                   .scalar("height", &VehicleCamera::height)
+                                   .build();
   return type;
 }
 
+GameObject* VehicleCamera::findFollowed() {
+  if (target != nullptr) return target;
+  // The car found last time, while it is still the player's shown car; else a new search.
+  GameObject* known = followed_.get();
+  if (known != nullptr && known->activeInHierarchy() && !known->markedForDestruction() &&
+      known->tag == "Player")
+    return known;
+  return engine().findWithTag("Player");
+}
+
+Vec3 VehicleCamera::keptAboveGround(Vec3 eye, const GameObject& car) const {
+  float lowest = car.transform().position().y + minimumHeight;
+  const Vec3 probe{eye.x, std::max(eye.y, lowest) + kProbeHeadroom, eye.z};
+  const float reach = probe.y - (eye.y - minimumHeight);
+  if (auto hit = engine().service<Physics>().raycast(probe, -kUp, reach)) {
+    // Only what stands still is ground: not the car itself, not another car passing under.
+    const bool onABody = hit->collider != nullptr && hit->collider->attachedRigidbody() != nullptr;
+    if (!onABody) lowest = std::max(lowest, hit->point.y + minimumHeight);
+  }
+  eye.y = std::max(eye.y, lowest);
+  return eye;
+}
+
 void VehicleCamera::onLateUpdate() {
-  if (target == nullptr) return;
-  const Transform& followed = target->transform();
-  // Level with the ground, so a car that rolls or pitches does not tip the view.
-  Vec3 back = -followed.forward();
+  GameObject* car = findFollowed();
+  // A new car is jumped to; the one followed already is eased after.
+  const bool jump = car != followed_.get();
+  followed_ = car != nullptr ? car->handle() : Handle<GameObject>{};
+  if (car == nullptr) return;
+
+  const Transform& followedTransform = car->transform();
+  const Vec3 focus = followedTransform.position();
+  // Level with the ground, so a car that rolls or pitches does not tip the view; a car nose up
+  // or down keeps the side the camera is on.
+  Vec3 back = -followedTransform.forward();
   back.y = 0.0f;
-  if (glm::length(back) < 1e-4f) back = Vec3{0.0f, 0.0f, -1.0f};
-  back = glm::normalize(back);
-  const Vec3 focus = followed.position();
-  const Vec3 eye = focus + back * distance + Vec3{0.0f, height, 0.0f};
+  if (!viewable(back)) {
+    back = transform().position() - focus;
+    back.y = 0.0f;
+  }
+  back = viewable(back) ? glm::normalize(back) : Vec3{0.0f, 0.0f, -1.0f};
+  const Vec3 wanted = focus + back * distance + kUp * height;
+  if (!finite(wanted)) return;
+
+  const float seconds = engine().time().deltaTime;
+  Vec3 eye =
+      jump ? wanted : glm::mix(transform().position(), wanted, easing(positionSharpness, seconds));
+  eye = keptAboveGround(eye, *car);
   transform().setPosition(eye);
-  const Vec3 look = focus - eye;
-  if (glm::length(look) > 1e-4f)
-    transform().setRotation(glm::quatLookAtLH(glm::normalize(look), Vec3{0.0f, 1.0f, 0.0f}));
+
+  const Vec3 wantedLook = focus + kUp * lookHeight - eye;
+  // Right over the car, or nowhere to look along: the last view stays.
+  if (distance <= 0.0f || !viewable(wantedLook)) {
+    look_ = transform().forward();
+    return;
+  }
+  Vec3 look = glm::normalize(wantedLook);
+  if (!jump) {
+    const Vec3 eased = glm::mix(look_, look, easing(rotationSharpness, seconds));
+    if (viewable(eased)) look = glm::normalize(eased);
+  }
+  look_ = look;
+  transform().setRotation(glm::quatLookAtLH(look, kUp));
 }
 
 }  // namespace vondra::platform

@@ -6,7 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/sprite.h"
-#include "scenes/main_menu/car_model.h"
+#include "scenes/cars/car_catalogue.h"
 
 namespace vondra {
 class UI_Manager;
@@ -16,18 +16,6 @@ class AudioSource;
 }
 
 namespace vondra::scenes {
-
-// A car of the showroom: what it costs, how it looks, and the bars of its stats panel
-// (0 to 10 each).
-struct ShowroomCar {
-  std::string name;
-  int price = 0;
-  CarLook look;
-  int topSpeed = 0;
-  int acceleration = 0;
-  int handling = 0;
-  int braking = 0;
-};
 
 // How many levels each mode has, and how many buttons the level selection offers past level 1.
 struct LevelCounts {

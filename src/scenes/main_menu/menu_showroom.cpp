@@ -8,6 +8,7 @@
 #include "menu/ui_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/cars/car_model.h"
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"

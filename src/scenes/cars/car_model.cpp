@@ -1,4 +1,4 @@
-#include "scenes/main_menu/car_model.h"
+#include "scenes/cars/car_model.h"
 
 #include <memory>
 
@@ -35,6 +35,15 @@ GameObject& part(platform::Scene& scene, GameObject& car, std::string name,
 }
 
 }  // namespace
+
+Vec3 wheelCentre(const CarLook& look, int index) {
+  // The tyres stand a little in from the body's sides.
+  const float track = look.body.x * 0.5f - look.wheelWidth * 0.35f;
+  const float axle = look.wheelBase * 0.5f;
+  const bool left = index % 2 == 0;
+  const bool front = index < 2;
+  return {left ? -track : track, look.wheelRadius, front ? axle : -axle};
+}
 
 GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::string name,
                           const CarLook& look) {
@@ -88,22 +97,11 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
          {side * (look.cabin.x * 0.5f + 0.01f), glassY, cabinCentre.z}, glass);
 
   // Wheels: cylinders turned onto their side, axles across the car.
-  const float axle = look.wheelBase * 0.5f;
-  struct Wheel {
-    const char* name;
-    float x;
-    float z;
-  };
-  const float track = halfWidth - look.wheelWidth * 0.35f;
-  const Wheel wheels[] = {{"WheelFL", -track, axle},
-                          {"WheelFR", track, axle},
-                          {"WheelRL", -track, -axle},
-                          {"WheelRR", track, -axle}};
   const platform::Quat onItsSide = platform::eulerDegrees(0.0f, 0.0f, 90.0f);
-  for (const Wheel& w : wheels) {
-    GameObject& wheel = part(scene, car, w.name, Shape::Cylinder,
+  for (int i = 0; i < kWheelCount; ++i) {
+    GameObject& wheel = part(scene, car, std::string("Wheel") + kWheelSides[i], Shape::Cylinder,
                              {look.wheelRadius * 2.0f, look.wheelWidth, look.wheelRadius * 2.0f},
-                             {w.x, look.wheelRadius, w.z}, tyre);
+                             wheelCentre(look, i), tyre);
     wheel.transform().localRotation = onItsSide;
     part(scene, wheel, "Hub", Shape::Cylinder,
          {look.wheelRadius, look.wheelWidth + 0.02f, look.wheelRadius}, Vec3{0.0f}, hub);

@@ -21,6 +21,14 @@ struct CarLook {
   bool spoiler = false;  // a wing over the tail
 };
 
+// The four wheels, in the order the car controller takes them.
+inline constexpr int kWheelCount = 4;
+inline constexpr const char* kWheelSides[kWheelCount] = {"FL", "FR", "RL", "RR"};
+
+// Where wheel `index` (0 front left, 1 front right, 2 rear left, 3 rear right) has its centre
+// when the car stands on y = 0.
+platform::Vec3 wheelCentre(const CarLook& look, int index);
+
 // A car model of primitive shapes under `parent`: "Body", "Cabin", glass "Windshield",
 // "RearWindow", "WindowL" and "WindowR", four wheels "WheelFL" ... with hubs, head and tail
 // lights, and the bed or wing the look asks for.

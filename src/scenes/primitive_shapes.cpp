@@ -1,0 +1,25 @@
+#include "scenes/primitive_shapes.h"
+
+namespace vondra::scenes {
+
+std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color) {
+  auto surface = std::make_shared<platform::Material>();
+  surface->name = std::move(name);
+  surface->color = color;
+  return surface;
+}
+
+platform::GameObject& shapeObject(platform::Scene& scene, platform::GameObject* parent,
+                                  std::string name, platform::MeshRenderer::Shape shape,
+                                  const platform::Vec3& size, const platform::Vec3& position,
+                                  std::shared_ptr<platform::Material> surface) {
+  platform::GameObject& object = scene.createObject(std::move(name), parent);
+  object.transform().localPosition = position;
+  auto& renderer = object.addComponent<platform::MeshRenderer>();
+  renderer.shape = shape;
+  renderer.size = size;
+  renderer.material = std::move(surface);
+  return object;
+}
+
+}  // namespace vondra::scenes

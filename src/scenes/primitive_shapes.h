@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace vondra::scenes {
+
+// A plain coloured surface.
+std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color);
+
+// A new object under `parent` (a root when null) at `position` that draws `shape` of `size`.
+platform::GameObject& shapeObject(platform::Scene& scene, platform::GameObject* parent,
+                                  std::string name, platform::MeshRenderer::Shape shape,
+                                  const platform::Vec3& size, const platform::Vec3& position,
+                                  std::shared_ptr<platform::Material> surface);
+
+}  // namespace vondra::scenes
