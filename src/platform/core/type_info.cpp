@@ -19,6 +19,12 @@ const FieldInfo* TypeInfo::findField(std::string_view field) const {
   return nullptr;
 }
 
+const ScalarFieldInfo* TypeInfo::findScalar(std::string_view field) const {
+  for (const auto& f : scalars)
+    if (f.name == field) return &f;
+  return nullptr;
+}
+
 namespace detail {
 
 int parseIntArgument(std::string_view text) {

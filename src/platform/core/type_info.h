@@ -42,16 +42,26 @@ struct FieldInfo {
   std::function<void(Component&, const ReferenceMap&)> remap;
 };
 
-// What the engine knows of a component type: its name, operations, object fields and how to copy
-// it (templates copied into the scene).
+// A number or a switch a component holds (a speed, a count, a flag), read by scenario scripts.
+struct ScalarFieldInfo {
+  enum class Kind { Float, Int, Bool };
+  std::string name;
+  Kind kind = Kind::Float;
+  std::function<double(const Component&)> get;  // a bool reads as 1 or 0
+};
+
+// What the engine knows of a component type: its name, operations, object fields, scalar fields
+// and how to copy it (templates copied into the scene).
 struct TypeInfo {
   std::string name;
   std::vector<OperationInfo> operations;
   std::vector<FieldInfo> fields;
   std::function<std::unique_ptr<Component>(const Component&)> copy;
+  std::vector<ScalarFieldInfo> scalars{};
 
   const OperationInfo* findOperation(std::string_view operation) const;
   const FieldInfo* findField(std::string_view field) const;
+  const ScalarFieldInfo* findScalar(std::string_view field) const;
 };
 
 namespace detail {
@@ -150,6 +160,21 @@ class TypeBuilder {
       };
     }
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A float, int or bool member (any arithmetic type), read as a double.
+  template <class U>
+  TypeBuilder& scalar(std::string name, U T::*member) {
+    static_assert(std::is_arithmetic_v<U>, "scalar fields are numbers or bools");
+    using Kind = ScalarFieldInfo::Kind;
+    const Kind kind = std::is_same_v<U, bool> ? Kind::Bool
+                      : std::is_integral_v<U> ? Kind::Int
+                                              : Kind::Float;
+    auto get = [member](const Component& c) {
+      return static_cast<double>(static_cast<const T&>(c).*member);
+    };
+    info_.scalars.push_back(ScalarFieldInfo{std::move(name), kind, std::move(get)});
     return *this;
   }
 
