@@ -6,7 +6,14 @@
 namespace vondra::platform {
 
 const TypeInfo& Rigidbody::staticType() {
-  static const TypeInfo type = TypeBuilder<Rigidbody>("Rigidbody").build();
+  using R = Rigidbody;
+  static const TypeInfo type = TypeBuilder<R>("Rigidbody")
+                                   .scalar("isKinematic", &R::isKinematic)
+                                   .scalar("mass", &R::mass)
+                                   .scalar("useGravity", &R::useGravity)
+                                   .scalar("drag", &R::drag)
+                                   .scalar("angularDrag", &R::angularDrag)
+                                   .build();
   return type;
 }
 

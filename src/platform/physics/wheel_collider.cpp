@@ -3,7 +3,14 @@
 namespace vondra::platform {
 
 const TypeInfo& WheelCollider::staticType() {
-  static const TypeInfo type = TypeBuilder<WheelCollider>("WheelCollider").build();
+  using W = WheelCollider;
+  static const TypeInfo type = TypeBuilder<W>("WheelCollider")
+                                   .scalar("motorTorque", &W::motorTorque)
+                                   .scalar("brakeTorque", &W::brakeTorque)
+                                   .scalar("steerAngle", &W::steerAngle)
+                                   .scalar("isGrounded", &W::isGrounded)
+                                   .scalar("compression", &W::compression)
+                                   .build();
   return type;
 }
 

@@ -46,6 +46,10 @@ const TypeInfo& AutoDriver::staticType() {
                                    .field("waypoints", &D::waypoints)
                                    .field("target", &D::target)
                                    .op("restart", &D::restart)
+                                   .scalar("targetSpeed", &D::targetSpeed)
+                                   .scalar("cornerSpeed", &D::cornerSpeed)
+                                   .scalar("arriveDistance", &D::arriveDistance)
+                                   .scalar("loop", &D::loop)
                                    .build();
   return type;
 }

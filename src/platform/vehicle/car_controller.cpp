@@ -51,6 +51,16 @@ const TypeInfo& CarController::staticType() {
   static const TypeInfo type = TypeBuilder<C>("CarController")
                                    .field("wheels", &C::wheels)
                                    .field("wheelMeshes", &C::wheelMeshes)
+                                   .scalar("steer", &C::steer)
+                                   .scalar("throttle", &C::throttle)
+                                   .scalar("brake", &C::brake)
+                                   .scalar("handbrake", &C::handbrake)
+                                   .scalar("maxSpeed", &C::maxSpeed)
+                                   .scalar("maxReverseSpeed", &C::maxReverseSpeed)
+                                   .scalar("motorForce", &C::motorForce)
+                                   .scalar("brakeForce", &C::brakeForce)
+                                   .scalar("maxSteerAngle", &C::maxSteerAngle)
+                                   .scalar("highSpeedSteerAngle", &C::highSpeedSteerAngle)
                                    .build();
   return type;
 }
