@@ -86,7 +86,7 @@ Command scene() {
             if (index < 0) return Outcome::failure(error);
             platform::Engine& engine = c.session.engine();
             engine.loadScene(index);
-            if (!c.session.runFrames(1)) return interrupted();
+            if (!c.runFrames(1)) return interrupted();
             const std::string& wanted = engine.buildList()[static_cast<std::size_t>(index)].name;
             if (engine.activeScene().name() != wanted)
               return Outcome::failure("the load of \"" + wanted +
@@ -98,7 +98,7 @@ Command scene() {
 
 Command frames() {
   return {"frames", "frames N", 1, 1, true, checkCount, [](ScenarioContext& c, const Arguments& a) {
-            return c.session.runFrames(*parseCount(a[0])) ? Outcome::pass() : interrupted();
+            return c.runFrames(*parseCount(a[0])) ? Outcome::pass() : interrupted();
           }};
 }
 
@@ -115,7 +115,7 @@ Command seconds() {
           [](ScenarioContext& c, const Arguments& a) {
             // Whole frames of 1/fps: 8 s at 60 fps are exactly 480 frames.
             const auto count = std::llround(*parseNumber(a[0]) * c.session.fps());
-            return c.session.runFrames(count) ? Outcome::pass() : interrupted();
+            return c.runFrames(count) ? Outcome::pass() : interrupted();
           }};
 }
 

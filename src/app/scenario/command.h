@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -28,6 +29,10 @@ struct Outcome {
 struct ScenarioContext {
   GameSession& session;
   std::ostream& out;  // dump output
+
+  // Up to `count` frames, each fed with what the script's pointer holds (see ScriptedPointer);
+  // false when the session's stop check ended them early.
+  bool runFrames(std::int64_t count);
 };
 
 using Arguments = std::vector<std::string>;
@@ -45,7 +50,9 @@ struct Command {
 };
 
 std::vector<Command> actionCommands();
+std::vector<Command> drivingCommands();
 std::vector<Command> expectCommands();
+std::vector<Command> expectObjectCommands();
 
 // The command a line's words start with (the longest name that matches), and how many words
 // that name takes; null when there is none.

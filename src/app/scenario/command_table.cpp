@@ -7,8 +7,8 @@ namespace {
 const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all = actionCommands();
-    for (Command& c : expectCommands()) all.push_back(std::move(c));
-    for (Command& c : adsCommands()) all.push_back(std::move(c));
+    for (auto* more : {drivingCommands, expectCommands, expectObjectCommands, adsCommands})
+      for (Command& c : more()) all.push_back(std::move(c));
     return all;
   }();
   return commands;

@@ -3,9 +3,11 @@
 
 #include "app/game_session.h"
 #include "app/scenario/command.h"
+#include "app/scenario/expect_support.h"
 #include "app/scenario/object_reference.h"
 #include "app/scenario/values.h"
 #include "platform/analytics/local_analytics.h"
+#include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings.h"
@@ -20,31 +22,9 @@ namespace {
 
 constexpr double kFillTolerance = 1e-4;
 constexpr double kTimeScaleTolerance = 1e-6;
+constexpr double kVolumeTolerance = 1e-4;
 constexpr std::size_t kLogLinesShown = 5;
 constexpr std::size_t kEventsShown = 10;
-
-std::string checkBool(const Arguments& a) {
-  return parseBool(a.back()) ? "" : "\"" + a.back() + "\" is not true or false";
-}
-
-std::string checkNumber(const Arguments& a) {
-  return parseNumber(a.back()) ? "" : "\"" + a.back() + "\" is not a number";
-}
-
-// The component T on the object `reference` names, or why there is none.
-template <class T>
-T* componentOn(ScenarioContext& c, const std::string& reference, std::string_view typeName,
-               Outcome& failure) {
-  const ObjectLookup found = resolveObject(c.session.engine(), reference);
-  if (found.object == nullptr) {
-    failure = Outcome::mismatch("no object: " + found.problem);
-    return nullptr;
-  }
-  T* component = found.object->getComponent<T>();
-  if (component == nullptr)
-    failure = Outcome::mismatch("no " + std::string(typeName) + " on \"" + reference + "\"");
-  return component;
-}
 
 // What a setting holds, as a person reads it: int 3, text "abc", or nothing.
 std::string storedValue(const platform::Settings& settings, const std::string& key) {
@@ -186,6 +166,24 @@ Command logLine() {
           }};
 }
 
+// Counted as `expect log` matches: lines that hold the text.
+Command logCount() {
+  return {"expect logcount",
+          "expect logcount TEXT N",
+          2,
+          2,
+          false,
+          [](const Arguments& a) -> std::string {
+            return parseCount(a[1]) ? "" : "\"" + a[1] + "\" is not a count of lines";
+          },
+          [](ScenarioContext& c, const Arguments& a) {
+            const std::size_t count = c.session.log().count(a[0]);
+            if (static_cast<std::int64_t>(count) == *parseCount(a[1])) return Outcome::pass();
+            return Outcome::mismatch(std::to_string(count) +
+                                     (count == 1 ? " line holds it" : " lines hold it"));
+          }};
+}
+
 Command event() {
   return {"expect event",
           "expect event TEXT",
@@ -224,11 +222,25 @@ Command muted() {
           }};
 }
 
+Command volume() {
+  return {"expect volume",
+          "expect volume V",
+          1,
+          1,
+          false,
+          checkNumber,
+          [](ScenarioContext& c, const Arguments& a) {
+            const double volume = c.session.engine().service<platform::AudioSettings>().volume;
+            if (std::abs(volume - *parseNumber(a[0])) <= kVolumeTolerance) return Outcome::pass();
+            return Outcome::mismatch("volume " + formatNumber(volume));
+          }};
+}
+
 }  // namespace
 
 std::vector<Command> expectCommands() {
-  return {active(), storedInt(), storedText(), sceneName(), label(),
-          fill(),   timeScale(), logLine(),    event(),     muted()};
+  return {active(),    storedInt(), storedText(), sceneName(), label(), fill(),
+          timeScale(), logLine(),   logCount(),   event(),     muted(), volume()};
 }
 
 }  // namespace vondra::app::scenario

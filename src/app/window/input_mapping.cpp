@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/ui_rect.h"
+
 namespace vondra::app {
 
 using platform::Key;
@@ -97,6 +99,12 @@ float stickValue(Sint16 raw) {
 
 float triggerValue(Sint16 raw) {
   return std::max(0.0f, cutDeadZone(static_cast<float>(raw) / 32767.0f));
+}
+
+platform::Vec2 referencePoint(platform::Vec2 windowPoint, platform::Vec2 windowSize) {
+  const platform::CanvasScale scale = platform::canvasScale(windowSize);
+  if (scale.factor <= 0.0f) return platform::Vec2{0.0f};
+  return (windowPoint - scale.offset) / scale.factor;
 }
 
 bool InputMapper::handle(const SDL_Event& event, platform::Input& input) {
@@ -245,6 +253,27 @@ void InputMapper::apply(platform::Input& input) {
       input.setHeld(key, writtenHeld_[slot(key)] = now);
   }
   written_ = true;
+  applyPointer(input);
+}
+
+void InputMapper::applyPointer(platform::Input& input) {
+  int x = 0;
+  int y = 0;
+  const bool held = (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
+  // Outside the window the place is unknown; it stays where it was last seen.
+  if (SDL_Window* window = SDL_GetMouseFocus()) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const platform::Vec2 at =
+        referencePoint(platform::Vec2{static_cast<float>(x), static_cast<float>(y)},
+                       platform::Vec2{static_cast<float>(width), static_cast<float>(height)});
+    if (held && !input.pointerHeld())
+      input.pointerDown(at);
+    else if (at != input.pointerPosition())
+      input.pointerMove(at);
+  }
+  if (!held && input.pointerHeld()) input.pointerUp();
 }
 
 void InputMapper::releaseAll() {

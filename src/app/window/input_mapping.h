@@ -35,6 +35,10 @@ float stickValue(Sint16 raw);
 // A trigger's raw value as 0..1, with the same dead zone.
 float triggerValue(Sint16 raw);
 
+// A point of a window of `windowSize` in the 1280 x 720 reference layout the interface is laid
+// out in (scaled to fit and centred, as the interface is drawn).
+platform::Vec2 referencePoint(platform::Vec2 windowPoint, platform::Vec2 windowSize);
+
 // Turns keyboard and controller events into the game's keys and axes. Presses go to the game's
 // input at once (they go down in the next frame); held keys and axes are written by apply(),
 // once a frame, and only when they changed, so values others set (the on-screen controls) stay
@@ -44,6 +48,9 @@ class InputMapper {
  public:
   // True when the event was input for the game.
   bool handle(const SDL_Event& event, platform::Input& input);
+  // Also gives the game the mouse as its pointer (fingers move the mouse too), read from SDL's
+  // mouse state: the interface takes some mouse events, and a button let go of over it must
+  // still come up.
   void apply(platform::Input& input);
   // Lets go of everything (the window lost focus, so the key-ups will never come).
   void releaseAll();
@@ -67,6 +74,7 @@ class InputMapper {
   bool handleAxis(const SDL_ControllerAxisEvent& axis);
   const Controller* activeController() const;
   bool controllerHolds(const Controller& controller, platform::Key key) const;
+  static void applyPointer(platform::Input& input);
 
   bool keys_[kHeldKeys] = {};
   std::map<SDL_JoystickID, Controller> controllers_;

@@ -11,6 +11,19 @@ void Input::beginFrame() {
     down_[i] = queued_[i];
     queued_[i] = false;
   }
+  setAxis(kMouseXAxisName, pointerMotion_.x);
+  setAxis(kMouseYAxisName, -pointerMotion_.y);
+  pointerMotion_ = Vec2{0.0f};
+}
+
+void Input::pointerDown(Vec2 at) {
+  pointerHeld_ = true;
+  pointerPosition_ = at;
+}
+
+void Input::pointerMove(Vec2 to) {
+  pointerMotion_ += to - pointerPosition_;
+  pointerPosition_ = to;
 }
 
 float Input::axis(std::string_view name) const {

@@ -5,9 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.h"
+
 namespace vondra::platform {
 
 enum class Key { Back, Up, Down, Left, Right, Brake, Enter };
+
+// The pointer's motion over the last frame, in pixels of the 1280 x 720 reference layout:
+// right positive, and up positive (the layout's y grows downwards).
+inline constexpr const char* kMouseXAxisName = "Mouse X";
+inline constexpr const char* kMouseYAxisName = "Mouse Y";
 
 // Keys and axes as the game reads them. A key pressed between frames goes down at the start
 // of the next frame and reads as down for that frame only.
@@ -20,7 +27,16 @@ class Input {
   float axis(std::string_view name) const;
   void setAxis(std::string_view name, float value);
 
-  // Frame step 1: queued presses go down, last frame's go up.
+  // The mouse or a finger, in the reference layout (x right, y down). A finger landing is no
+  // motion; moves between frames add up to the next frame's "Mouse X" and "Mouse Y".
+  void pointerDown(Vec2 at);
+  void pointerMove(Vec2 to);
+  void pointerUp() { pointerHeld_ = false; }
+  bool pointerHeld() const { return pointerHeld_; }
+  Vec2 pointerPosition() const { return pointerPosition_; }
+
+  // Frame step 1: queued presses go down, last frame's go up; the pointer's motion since the
+  // last frame becomes the mouse axes.
   void beginFrame();
 
  private:
@@ -30,6 +46,9 @@ class Input {
   bool down_[kKeyCount] = {};
   bool held_[kKeyCount] = {};
   std::map<std::string, float, std::less<>> axes_;
+  bool pointerHeld_ = false;
+  Vec2 pointerPosition_{0.0f};
+  Vec2 pointerMotion_{0.0f};  // since the last frame began
 };
 
 }  // namespace vondra::platform

@@ -21,8 +21,9 @@ constexpr float kUprightLimit = 0.3f;
 // and stops where the player let go: parking is half of the game.
 constexpr float kHoldSpeed = 0.4f;
 constexpr float kHoldBrakeShare = 0.35f;
-// Coasting slows the car as an engine would.
-constexpr float kEngineBrakeShare = 0.04f;
+// Coasting slows the car as an engine would, a little more than a real one: a car let go of
+// comes to rest in a few seconds instead of rolling down the street.
+constexpr float kEngineBrakeShare = 0.15f;
 // Over the last part of its top speed the engine's pull fades to nothing.
 constexpr float kTopSpeedFade = 0.3f;
 
@@ -138,7 +139,7 @@ void CarController::applyToWheels(float deltaTime) {
   if (coasting && std::abs(forwardSpeed_) < kHoldSpeed)
     braking = std::max(braking, brakeForce * kHoldBrakeShare);
   else if (coasting)
-    braking = std::max(braking, motorForce * kEngineBrakeShare);
+    braking = std::max(braking, brakeForce * kEngineBrakeShare);
 
   std::size_t driven = 0;
   for (std::size_t i = 0; i < wheels.size(); ++i)

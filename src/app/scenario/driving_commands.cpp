@@ -1,0 +1,257 @@
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <optional>
+
+#include "app/game_session.h"
+#include "app/scenario/auto_drive_takeover.h"
+#include "app/scenario/command.h"
+#include "app/scenario/object_reference.h"
+#include "app/scenario/scripted_pointer.h"
+#include "app/scenario/values.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/vehicle/auto_driver.h"
+#include "platform/vehicle/autopilot_guide.h"
+#include "platform/vehicle/driving_input.h"
+
+namespace vondra::app::scenario {
+
+using platform::GameObject;
+using platform::Key;
+
+namespace {
+
+constexpr double kAutodriveSeconds = 180.0;
+constexpr double kAutopilotSeconds = 600.0;
+constexpr double kDefaultAutodriveSpeed = 8.0;
+// Real time allowed, as a multiple of the game-time limit, before a paused game ends a drive.
+constexpr double kRealTimeLimitFactor = 4.0;
+
+Outcome interrupted() {
+  return Outcome::failure("interrupted before the frames were run");
+}
+
+// A driving key as the keyboard holds it: the key itself and the axis it moves.
+struct DrivingKey {
+  Key key;
+  const char* axis;
+  float value;
+};
+
+std::optional<DrivingKey> drivingKeyNamed(std::string_view name) {
+  using platform::kHorizontalAxisName;
+  using platform::kVerticalAxisName;
+  if (name == "up") return DrivingKey{Key::Up, kVerticalAxisName, 1.0f};
+  if (name == "down") return DrivingKey{Key::Down, kVerticalAxisName, -1.0f};
+  if (name == "left") return DrivingKey{Key::Left, kHorizontalAxisName, -1.0f};
+  if (name == "right") return DrivingKey{Key::Right, kHorizontalAxisName, 1.0f};
+  if (name == "brake") return DrivingKey{Key::Brake, nullptr, 0.0f};
+  return std::nullopt;
+}
+
+std::optional<double> parseSeconds(std::string_view text) {
+  const auto s = parseNumber(text);
+  if (!s || *s < 0.0) return std::nullopt;
+  return s;
+}
+
+std::int64_t framesOf(ScenarioContext& c, double seconds) {
+  return std::llround(seconds * c.session.fps());
+}
+
+Command hold() {
+  return {"hold",
+          "hold up|down|left|right|brake SECONDS",
+          2,
+          2,
+          true,
+          [](const Arguments& a) -> std::string {
+            if (!drivingKeyNamed(a[0])) return "no driving key \"" + a[0] + "\"";
+            return parseSeconds(a[1]) ? "" : "\"" + a[1] + "\" is not a number of seconds";
+          },
+          [](ScenarioContext& c, const Arguments& a) {
+            const DrivingKey held = *drivingKeyNamed(a[0]);
+            platform::Input& input = c.session.engine().input();
+            input.setHeld(held.key, true);
+            if (held.axis != nullptr) input.setAxis(held.axis, held.value);
+            const bool ran = c.runFrames(framesOf(c, *parseSeconds(a[1])));
+            input.setHeld(held.key, false);
+            if (held.axis != nullptr) input.setAxis(held.axis, 0.0f);
+            return ran ? Outcome::pass() : interrupted();
+          }};
+}
+
+// "down X Y", "move X Y" or "up"; why not, or "".
+std::string checkPointer(const Arguments& a) {
+  if (a[0] == "up") return a.size() == 1 ? "" : "pointer up takes no place";
+  if (a[0] != "down" && a[0] != "move") return "\"" + a[0] + "\" is not down, move or up";
+  if (a.size() != 3) return "pointer " + a[0] + " wants a place: X Y";
+  const auto x = parseNumber(a[1]);
+  const auto y = parseNumber(a[2]);
+  if (!x || !y || *x < 0.0 || *y < 0.0 || *x > platform::kReferenceWidth ||
+      *y > platform::kReferenceHeight)
+    return a[1] + " " + a[2] + " is not a place on the 1280 x 720 screen";
+  return "";
+}
+
+Command pointer() {
+  return {"pointer",
+          "pointer down X Y | pointer move X Y | pointer up",
+          1,
+          3,
+          true,
+          checkPointer,
+          [](ScenarioContext& c, const Arguments& a) {
+            platform::Engine& engine = c.session.engine();
+            auto& pointer = engine.service<ScriptedPointer>();
+            if (a[0] == "up") {
+              if (!pointer.isDown()) return Outcome::failure("the pointer is not down");
+              pointer.up(engine);
+              return Outcome::pass();
+            }
+            const platform::Vec2 at{static_cast<float>(*parseNumber(a[1])),
+                                    static_cast<float>(*parseNumber(a[2]))};
+            if (a[0] == "down")
+              pointer.down(engine, at);
+            else
+              pointer.move(engine, at);
+            return Outcome::pass();
+          }};
+}
+
+Command physics() {
+  return {"physics",
+          "physics on|off",
+          1,
+          1,
+          false,
+          [](const Arguments& a) -> std::string {
+            return parseOnOff(a[0]) ? "" : "\"" + a[0] + "\" is not on or off";
+          },
+          [](ScenarioContext& c, const Arguments& a) {
+            c.session.engine().service<platform::Physics>().setSimulating(*parseOnOff(a[0]));
+            return Outcome::pass();
+          }};
+}
+
+// Game time from now, for the drives: scaled seconds, with a cap in real seconds so that a
+// paused game cannot hold the script for ever.
+class DriveClock {
+ public:
+  DriveClock(const platform::Engine& engine, double limit)
+      : time_(engine.time()), start_(time_.time), realStart_(time_.unscaledTime), limit_(limit) {}
+  double passed() const { return time_.time - start_; }
+  bool over() const {
+    return passed() >= limit_ || time_.unscaledTime - realStart_ >= limit_ * kRealTimeLimitFactor;
+  }
+
+ private:
+  const platform::Time& time_;
+  double start_;
+  double realStart_;
+  double limit_;
+};
+
+float groundDistance(const GameObject& a, const GameObject& b) {
+  platform::Vec3 d = b.transform().position() - a.transform().position();
+  d.y = 0.0f;
+  return glm::length(d);
+}
+
+Command autodrive() {
+  return {"autodrive",
+          "autodrive OBJ [SPEED]",
+          1,
+          2,
+          true,
+          [](const Arguments& a) -> std::string {
+            if (a.size() < 2) return "";
+            const auto speed = parseNumber(a[1]);
+            return speed && *speed > 0.0 ? "" : "\"" + a[1] + "\" is not a speed in m/s";
+          },
+          [](ScenarioContext& c, const Arguments& a) {
+            platform::Engine& engine = c.session.engine();
+            const ObjectLookup found = resolveObject(engine, a[0]);
+            if (found.object == nullptr) return Outcome::failure(found.problem);
+            const platform::Handle<GameObject> goal = found.object->handle();
+            AutoDriveTakeover takeover(engine);
+            if (!takeover.problem().empty()) return Outcome::failure(takeover.problem());
+            takeover.driver()->target = found.object;
+            takeover.driver()->targetSpeed =
+                static_cast<float>(a.size() > 1 ? *parseNumber(a[1]) : kDefaultAutodriveSpeed);
+
+            const DriveClock clock(engine, kAutodriveSeconds);
+            while (true) {
+              if (!c.runFrames(1)) return interrupted();
+              const platform::AutoDriver* driver = takeover.driver();
+              if (driver == nullptr)
+                return Outcome::mismatch("the car is gone; the scene is \"" +
+                                         engine.activeScene().name() + "\"");
+              if (driver->arrived()) return Outcome::pass();
+              if (!goal) return Outcome::mismatch(inQuotes(a[0]) + " is gone");
+              if (clock.over())
+                return Outcome::mismatch(
+                    "not there after " + formatNumber(clock.passed()) + " s: " +
+                    formatNumber(groundDistance(*takeover.car(), *goal.get())) + " m left");
+            }
+          }};
+}
+
+platform::AutopilotGuide* enabledGuide(const platform::Engine& engine) {
+  for (platform::Component* c : engine.components())
+    if (auto* guide = dynamic_cast<platform::AutopilotGuide*>(c);
+        guide != nullptr && guide->isActiveAndEnabled() &&
+        !guide->gameObject().markedForDestruction())
+      return guide;
+  return nullptr;
+}
+
+Command autopilot() {
+  return {"autopilot",
+          "autopilot [SECONDS]",
+          0,
+          1,
+          true,
+          [](const Arguments& a) -> std::string {
+            if (a.empty() || parseSeconds(a[0])) return "";
+            return "\"" + a[0] + "\" is not a number of seconds";
+          },
+          [](ScenarioContext& c, const Arguments& a) {
+            platform::Engine& engine = c.session.engine();
+            platform::AutopilotGuide* found = enabledGuide(engine);
+            if (found == nullptr)
+              return Outcome::failure("no enabled AutopilotGuide in scene \"" +
+                                      engine.activeScene().name() + "\"");
+            const platform::Handle<platform::Component> guideHandle = found->handle();
+            AutoDriveTakeover takeover(engine);
+            if (!takeover.problem().empty()) return Outcome::failure(takeover.problem());
+
+            const DriveClock clock(engine, a.empty() ? kAutopilotSeconds : *parseSeconds(a[0]));
+            // The level's wishes are read afresh each frame; a scene load that takes the guide
+            // or the car away ends the drive.
+            while (!clock.over()) {
+              auto* guide = static_cast<platform::AutopilotGuide*>(guideHandle.get());
+              platform::AutoDriver* driver = takeover.driver();
+              if (guide == nullptr || driver == nullptr || !guide->isActiveAndEnabled() ||
+                  guide->finished())
+                break;
+              GameObject* next = guide->nextTarget();
+              if (next != driver->target) {
+                driver->target = next;
+                driver->restart();
+              }
+              driver->targetSpeed = guide->targetSpeed();
+              if (!c.runFrames(1)) return interrupted();
+            }
+            return Outcome::pass();
+          }};
+}
+
+}  // namespace
+
+std::vector<Command> drivingCommands() {
+  return {hold(), pointer(), physics(), autodrive(), autopilot()};
+}
+
+}  // namespace vondra::app::scenario
