@@ -1,10 +1,62 @@
 #include "scenes/level_scenes.h"
 
+#include <string>
+
+#include "scenes/level/level_scene.h"
+#include "scenes/level/parking_levels.h"
+
 namespace vondra::scenes {
 
-void buildVondraWashScene(platform::Scene& /*scene*/) {}
-void buildVondraStuntScene(platform::Scene& /*scene*/) {}
-void buildVondraParkingScene(platform::Scene& /*scene*/) {}
+namespace {
+
+// ---- Content a designer may change ----
+
+constexpr int kWashLevels = 12;
+constexpr int kStuntLevels = 8;
+// Seconds per level by level number (entry 0: no level stored).
+const std::vector<int> kWashTimes{300, 200, 240, 260, 280, 260, 280, 300, 320, 340, 320, 360, 380};
+const std::vector<int> kStuntTimes{180, 120, 130, 140, 150, 160, 170, 180, 200};
+
+// The service and stunt content of each level is built by their own builders; until then a
+// level is its start on a street of the city.
+LevelContent streetStart(LevelSceneParts& parts, int number, const std::string& mode) {
+  platform::GameObject& level =
+      parts.scene.createObject(mode + "Level" + std::to_string(number), &parts.levels);
+  platform::GameObject& start = parts.scene.createObject("Start", &level);
+  start.transform().localPosition =
+      platform::Vec3{-6.0f + static_cast<float>(number % 3) * 6.0f, 0.0f, -30.0f};
+  return {&level, &start, "Drive through the city.", "Follow the road."};
+}
+
+}  // namespace
+
+void buildVondraWashScene(platform::Scene& scene) {
+  LevelSceneDesign design;
+  design.mode = "Wash";
+  design.levelCount = kWashLevels;
+  design.timeLimits = kWashTimes;
+  design.offersSkip = true;
+  design.buildLevel = [](LevelSceneParts& parts, int number) {
+    return streetStart(parts, number, "Wash");
+  };
+  buildGamePlayScene(scene, design);
+}
+
+void buildVondraStuntScene(platform::Scene& scene) {
+  LevelSceneDesign design;
+  design.mode = "Stunt";
+  design.levelCount = kStuntLevels;
+  design.timeLimits = kStuntTimes;
+  design.buildLevel = [](LevelSceneParts& parts, int number) {
+    return streetStart(parts, number, "Stunt");
+  };
+  buildGamePlayScene(scene, design);
+}
+
+void buildVondraParkingScene(platform::Scene& scene) {
+  buildGamePlayScene(scene, parkingDesign());
+}
+
 void buildRacingScene(platform::Scene& /*scene*/) {}
 
 }  // namespace vondra::scenes

@@ -89,6 +89,12 @@ void CarController::placeAt(const Vec3& position, const Quat& rotation) {
 void CarController::onEnable() {
   body_ = getComponent<Rigidbody>();
   lastPosition_ = transform().position();
+  // Until it has stood on its wheels, the place it was put is the place to go back to.
+  if (!haveGroundPlace_ && finite(lastPosition_)) {
+    haveGroundPlace_ = true;
+    groundPosition_ = lastPosition_;
+    groundRotation_ = yawOnly(transform().rotation());
+  }
   speed_ = forwardSpeed_ = 0.0f;
   upsideDownSeconds_ = 0.0f;
 }

@@ -1,0 +1,183 @@
+// GamePlay: registration, the scene set-up, and the guards every operation shares.
+
+#include "level/game_play.h"
+
+#include <string>
+
+#include "level/level_outcome.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/render/light.h"
+#include "platform/store/settings.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+#include "state/stored_progress.h"
+
+namespace vondra {
+
+using platform::GameObject;
+using platform::Sequence;
+
+const platform::TypeInfo& GamePlay::staticType() {
+  using G = GamePlay;
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info = platform::TypeBuilder<G>("GamePlay")
+                                  .op("Pause", &G::Pause)
+                                  .op("Resume", &G::Resume)
+                                  .op("setting", &G::setting)
+                                  .op("close", &G::close)
+                                  .op("MainMenu", &G::MainMenu)
+                                  .op("Restart", &G::Restart)
+                                  .op("next", &G::next)
+                                  .op("SaveSelectedLevel", &G::SaveSelectedLevel)
+                                  .op("nextlevel", &G::nextlevel)
+                                  .op("Skip", &G::Skip)
+                                  .op("Help", &G::Help)
+                                  .op("objective", &G::objective)
+                                  .op("TimeScale", &G::TimeScale)
+                                  .op("Night", &G::Night)
+                                  .op("day", &G::day)
+                                  .op("Rain", &G::Rain)
+                                  .op("ChangeMusic", &G::ChangeMusic)
+                                  .op("StopStartEngine", &G::StopStartEngine)
+                                  .op("seatLockk", &G::seatLockk)
+                                  .op("seatUnlockk", &G::seatUnlockk)
+                                  .op("Tilt", &G::Tilt)
+                                  .op("Button", &G::Button)
+                                  .op("Steering", &G::Steering)
+                                  .op("WashLocker", &G::WashLocker)
+                                  .op("StuntLocker", &G::StuntLocker)
+                                  .op("ParkLocker", &G::ParkLocker)
+                                  .op("focus", &G::focus)
+                                  .op("offlock", &G::offlock)
+                                  .op("onunlock", &G::onunlock)
+                                  .field("DrvCanvas", &G::DrvCanvas)
+                                  .field("Cars", &G::Cars)
+                                  .field("PlayLevels", &G::PlayLevels)
+                                  .field("LevelCarPositions", &G::LevelCarPositions)
+                                  .field("message", &G::message)
+                                  .field("start", &G::start)
+                                  .field("Dlight", &G::Dlight)
+                                  .field("Controls", &G::Controls)
+                                  .field("plane", &G::plane)
+                                  .field("Levels", &G::Levels)
+                                  .field("LockedLevels", &G::LockedLevels)
+                                  .field("HelpPlaques", &G::HelpPlaques)
+                                  .field("city", &G::city)
+                                  .field("nextBtns", &G::nextBtns)
+                                  .field("levelcomp", &G::levelcomp)
+                                  .field("levelselectionss", &G::levelselectionss)
+                                  .field("loading", &G::loading)
+                                  .field("statement", &G::statement)
+                                  .field("bgAudioSource", &G::bgAudioSource)
+                                  .field("lockbtn", &G::lockbtn)
+                                  .field("unlockbtn", &G::unlockbtn)
+                                  .field("seatLock", &G::seatLock)
+                                  .field("seatunlock", &G::seatunlock)
+                                  .scalar("checkEngine", &G::checkEngine)
+                                  .scalar("musicIndex", &G::musicIndex)
+                                  .build();
+    // A class-wide switch has no member to point at; scripts read it like the others.
+    info.scalars.push_back({"env", platform::ScalarFieldInfo::Kind::Bool,
+                            [](const platform::Component&) { return env ? 1.0 : 0.0; }});
+    return info;
+  }();
+  return type;
+}
+
+// ---- guards ----
+
+void GamePlay::say(std::string_view line) {
+  engine().log().write("GamePlay: " + std::string(line));
+}
+
+void GamePlay::setShown(GameObject* object, bool shown, std::string_view field) {
+  if (object == nullptr) {
+    say(std::string(field) + " is not set; step skipped");
+    return;
+  }
+  object->setActive(shown);
+}
+
+GameObject* GamePlay::entry(const std::vector<GameObject*>& list, int index,
+                            std::string_view field) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+    say(std::string(field) + " has no entry " + std::to_string(index) + " (" +
+        std::to_string(list.size()) + " entries); step skipped");
+    return nullptr;
+  }
+  GameObject* object = list[static_cast<std::size_t>(index)];
+  if (object == nullptr)
+    say(std::string(field) + "[" + std::to_string(index) + "] is not set; step skipped");
+  return object;
+}
+
+GameObject* GamePlay::uiChild(int index) {
+  GameObject* root = engine().findWithTag("UI");
+  if (root == nullptr) {
+    say("no active object tagged \"UI\"; step skipped");
+    return nullptr;
+  }
+  GameObject* child = root->child(static_cast<std::size_t>(index));
+  if (child == nullptr)
+    say("the \"UI\" root has no child " + std::to_string(index) + "; step skipped");
+  return child;
+}
+
+// ---- set-up ----
+
+void GamePlay::onCreate() {
+  // A new level scene: whatever ended the previous level is forgotten.
+  LevelOutcome::reset();
+  const platform::Settings& settings = engine().settings();
+
+  if (city != nullptr)
+    engine().instantiate(*city, platform::Vec3{0.0f}, platform::identityRotation());
+  else
+    say("city is not set; no city copied");
+
+  car_ = settings.getInt(keys::SelectedVehicle, 0);
+  if (car_ < 0 || static_cast<std::size_t>(car_) >= Cars.size()) {
+    say("stored SelectedVehicle " + std::to_string(car_) + " is not a car of this scene (" +
+        std::to_string(Cars.size()) + " cars); showing car 0");
+    car_ = 0;
+  }
+  GameObject* car = entry(Cars, car_, "Cars");
+  if (car != nullptr) car->setActive(true);
+
+  startSequence(StartWait());
+
+  level_ = readLevelNumber(settings, engine().log(), keys::Level, 0);
+  if (level_ < 1 || static_cast<std::size_t>(level_) > PlayLevels.size()) {
+    say("level " + std::to_string(level_) + " has no content in this scene (" +
+        std::to_string(PlayLevels.size()) + " levels); playing level 1");
+    level_ = 1;
+  }
+  GameObject* marker = entry(LevelCarPositions, level_ - 1, "LevelCarPositions");
+  if (car != nullptr && marker != nullptr) {
+    car->transform().setPosition(marker->transform().position());
+    car->transform().setRotation(marker->transform().rotation());
+  }
+  if (GameObject* content = entry(PlayLevels, level_ - 1, "PlayLevels"))
+    content->setActive(true);
+}
+
+void GamePlay::onStart() {
+  platform::Settings& settings = engine().settings();
+  engine().service<platform::Device>().screenNeverSleeps = true;
+  if (auto* music = getComponent<platform::AudioSource>())
+    music->mute = !isSoundOn(settings);
+  else
+    say("no AudioSource on " + gameObject().name + "; the mute rule is skipped");
+  const std::string mode = settings.getString(keys::Mode, "");
+  if (mode == keys::ModeWash || mode == keys::ModeStunt || mode == keys::ModeParking)
+    engine().time().timeScale = 1.0f;
+}
+
+Sequence GamePlay::StartWait() {
+  co_await platform::wait(0.2f);
+  focus();
+}
+
+}  // namespace vondra

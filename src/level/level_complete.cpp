@@ -1,0 +1,60 @@
+#include "level/level_complete.h"
+
+#include <string>
+
+#include "level/level_outcome.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/settings.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+#include "state/stored_progress.h"
+
+namespace vondra {
+
+namespace {
+constexpr int kReward = 100;
+}
+
+const platform::TypeInfo& LevelComplete::staticType() {
+  using L = LevelComplete;
+  static const platform::TypeInfo type = platform::TypeBuilder<L>("LevelComplete")
+                                             .field("levelComplete", &L::levelComplete)
+                                             .scalar("a", &L::a)
+                                             .scalar("OneTime", &L::OneTime)
+                                             .build();
+  return type;
+}
+
+void LevelComplete::onTriggerEnter(platform::Collider& other) {
+  platform::DebugLog& log = engine().log();
+  const std::string& tag = other.gameObject().tag;
+  log.write(tag);
+  if (tag != "Player" && tag != "body") return;
+  if (!LevelOutcome::complete()) {
+    log.write("LevelComplete: the level is already over; no completion");
+    return;
+  }
+  if (platform::Rigidbody* body = other.attachedRigidbody())
+    body->isKinematic = true;
+  else
+    log.write("LevelComplete: " + other.gameObject().name + " has no rigid body; not frozen");
+  if (levelComplete != nullptr)
+    levelComplete->setActive(true);
+  else
+    log.write("LevelComplete: levelComplete is not set; step skipped");
+
+  platform::Settings& settings = engine().settings();
+  addScore(settings, kReward);
+  const int level = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
+  log.write(std::to_string(level));
+  if (platform::GameObject* controls = engine().findWithTag("DrvCanvas"))
+    controls->setActive(false);
+  else
+    log.write("LevelComplete: no active object tagged \"DrvCanvas\"; step skipped");
+  settings.setString(keys::numbered(keys::ParkLevelPrefix, level + 1), keys::LevelUnlocked);
+  gameObject().setActive(false);
+}
+
+}  // namespace vondra

@@ -1,0 +1,44 @@
+#include "level/level_fail.h"
+
+#include "level/level_outcome.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+
+namespace vondra {
+
+const platform::TypeInfo& LevelFail::staticType() {
+  using L = LevelFail;
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info = platform::TypeBuilder<L>("LevelFail")
+                                  .field("Failed", &L::Failed)
+                                  .field("Controls", &L::Controls)
+                                  .build();
+    info.scalars.push_back({"fail", platform::ScalarFieldInfo::Kind::Bool,
+                            [](const platform::Component&) { return fail ? 1.0 : 0.0; }});
+    return info;
+  }();
+  return type;
+}
+
+void LevelFail::onStart() {
+  fail = false;
+}
+
+void LevelFail::onTriggerEnter(platform::Collider& other) {
+  if (other.gameObject().tag != "hardals" || fail) return;
+  if (!LevelOutcome::fail()) {
+    engine().log().write("LevelFail: the level is already over; the hazard is ignored");
+    return;
+  }
+  if (Controls != nullptr)
+    Controls->setActive(false);
+  else
+    engine().log().write("LevelFail: Controls is not set; step skipped");
+  if (Failed != nullptr)
+    Failed->setActive(true);
+  else
+    engine().log().write("LevelFail: Failed is not set; step skipped");
+  fail = true;
+}
+
+}  // namespace vondra

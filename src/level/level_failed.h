@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace vondra {
+
+// On the player's car: hitting an enemy makes the enemy flash and, 3 seconds later, fails the
+// level (follow camera off, failed panel, driving controls hidden, game frozen).
+class LevelFailed : public platform::Component {
+  VONDRA_COMPONENT(LevelFailed)
+ public:
+  platform::GameObject* levelFailed = nullptr;
+
+  bool hasFailed() const { return isfail; }
+
+  void onStart() override;
+  void onCollisionEnter(platform::Collision& collision) override;
+
+  platform::Sequence MatrialChange();
+  // The hit object's flash; an object gone or without a mesh renderer gets none.
+  platform::Sequence change_color(platform::GameObject* other);
+
+ private:
+  bool isfail = false;
+};
+
+}  // namespace vondra

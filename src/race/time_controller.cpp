@@ -1,0 +1,129 @@
+#include "race/time_controller.h"
+
+#include <cmath>
+#include <string>
+
+#include "level/level_outcome.h"
+#include "menu/ui_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/settings.h"
+#include "platform/ui/text.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+
+namespace vondra {
+
+using platform::GameObject;
+using platform::Sequence;
+
+namespace {
+constexpr int kFailedPanel = 1;
+constexpr float kFailDelay = 0.5f;
+
+platform::ScalarFieldInfo classWide(std::string name, const bool& flag) {
+  return {std::move(name), platform::ScalarFieldInfo::Kind::Bool,
+          [&flag](const platform::Component&) { return flag ? 1.0 : 0.0; }};
+}
+}  // namespace
+
+const platform::TypeInfo& TimeController::staticType() {
+  using T = TimeController;
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info = platform::TypeBuilder<T>("TimeController")
+                                  .op("Pasue", &T::Pasue)
+                                  .field("timeTM", &T::timeTM)
+                                  .field("buttonPaused", &T::buttonPaused)
+                                  .field("zoomSprite", &T::zoomSprite)
+                                  .field("player1", &T::player1)
+                                  .scalar("timeToCompleteLevel", &T::timeToCompleteLevel)
+                                  .build();
+    // Class-wide flags have no member to point at; scripts read them like the others.
+    info.scalars.push_back(classWide("isTimeOver", isTimeOver));
+    info.scalars.push_back(classWide("isGamePaused", isGamePaused));
+    info.scalars.push_back(classWide("parktest", parktest));
+    return info;
+  }();
+  return type;
+}
+
+void TimeController::onCreate() {
+  isTimeOver = false;
+  // The level's clock starts with the level: no earlier outcome carries over.
+  LevelOutcome::reset();
+  if (UI_Manager::Trialbool) {
+    timeToCompleteLevel = kTrialSeconds;
+    return;
+  }
+  const int level = readLevelNumber(engine().settings(), engine().log(), keys::Level, 0);
+  // A level past the table keeps the limit the scene set.
+  if (level >= 0 && static_cast<std::size_t>(level) < timeToCompleteLevels.size())
+    timeToCompleteLevel =
+        static_cast<float>(timeToCompleteLevels[static_cast<std::size_t>(level)]);
+}
+
+void TimeController::onStart() {
+  parktest = false;
+  isTimeOver = false;
+  isGamePaused = false;
+  if (auto* sound = getComponent<platform::AudioSource>())
+    sound->loop = true;
+  else
+    engine().log().write("TimeController: no AudioSource on " + gameObject().name +
+                         "; nothing set to loop");
+}
+
+void TimeController::onUpdate() {
+  const float shown = timeToCompleteLevel;
+  const int minutes = static_cast<int>(std::fabs(shown / 60.0f));
+  const int seconds = static_cast<int>(shown) % 60;
+
+  if (shown >= 0.0f && !isGamePaused) timeToCompleteLevel -= engine().time().deltaTime;
+
+  if (timeToCompleteLevel < 0.0f && !expired_ && !isTimeOver && !parktest) {
+    expired_ = true;
+    if (LevelOutcome::fail()) {
+      isTimeOver = true;
+      startSequence(wait());
+      if (player1 != nullptr)
+        player1->setActive(false);
+      else
+        engine().log().write("TimeController: player1 is not set; step skipped");
+    } else {
+      engine().log().write("TimeController: time ran out after the level was over; no failure");
+    }
+  }
+
+  if (timeTM != nullptr) timeTM->text = std::to_string(minutes) + ":" + std::to_string(seconds);
+}
+
+void TimeController::Pasue() {
+  isGamePaused = true;
+  if (buttonPaused != nullptr)
+    buttonPaused->setActive(false);
+  else
+    engine().log().write("TimeController: buttonPaused is not set; step skipped");
+  if (zoomSprite != nullptr) zoomSprite->setActive(false);
+  engine().time().timeScale = 0.0f;
+}
+
+Sequence TimeController::wait() {
+  co_await platform::wait(kFailDelay);
+  platform::DebugLog& log = engine().log();
+  GameObject* ui = engine().findWithTag("UI");
+  GameObject* failed = ui != nullptr ? ui->child(kFailedPanel) : nullptr;
+  if (failed != nullptr)
+    failed->setActive(true);
+  else
+    log.write(ui == nullptr ? "TimeController: no active object tagged \"UI\"; step skipped"
+                            : "TimeController: the \"UI\" root has no child 1; step skipped");
+  GameObject* car = engine().findWithTag("Player");
+  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
+  if (body != nullptr)
+    body->isKinematic = true;
+  else
+    log.write("TimeController: no rigid body on an active \"Player\"; the car is not frozen");
+}
+
+}  // namespace vondra

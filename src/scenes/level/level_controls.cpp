@@ -1,0 +1,122 @@
+// The level's own control panel and the on-screen driving controls: made before the interface
+// root, so every panel is drawn over them.
+
+#include <string>
+
+#include "level/game_play.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/vehicle/driving_controls.h"
+#include "race/time_controller.h"
+#include "scenes/level/level_scene.h"
+#include "scenes/level/level_scene_parts.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+
+const Color kWhite{1.0f};
+const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
+const Color kPanelButton{0.15f, 0.45f, 0.8f, 0.9f};
+
+GameObject& roundButton(LevelSceneBuild& build, GameObject& parent, const std::string& name,
+                        platform::Vec2 centre, platform::Vec2 size, const std::string& text,
+                        const Color& face) {
+  return faceButton(build.scene, parent, name, centre, size, text, buttonFace(face));
+}
+
+void buildDrivingControls(LevelSceneBuild& build) {
+  GameObject& canvas = canvasObject(build.scene, "DrvCanvas");
+  canvas.tag = "DrvCanvas";
+  auto& controls = canvas.addComponent<platform::DrivingControls>();
+  // Pedals on the right under the thumb, steering on the left, all along the bottom.
+  controls.accelerate =
+      &roundButton(build, canvas, "Accelerate", {1180.0f, 590.0f}, {150.0f, 190.0f}, "GO", kPedal);
+  controls.brake =
+      &roundButton(build, canvas, "Brake", {1010.0f, 620.0f}, {150.0f, 130.0f}, "BRAKE", kPedal);
+  controls.left =
+      &roundButton(build, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
+  controls.right =
+      &roundButton(build, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
+  GameObject& wheel =
+      buttonAt(build.scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
+  auto& face = wheel.addComponent<platform::Image>();
+  face.color = Color{0.1f, 0.1f, 0.12f, 0.8f};
+  label(build.scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
+  wheel.setActive(false);
+  controls.steeringWheel = &wheel;
+  // The player drives once the level's task has been read.
+  canvas.setActive(false);
+  build.director.DrvCanvas = &canvas;
+  build.timer.player1 = &canvas;
+}
+
+void buildControlPanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& canvas = canvasObject(build.scene, "Controls");
+  // The engine button shows which face comes next.
+  director.run = buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f});
+  director.stop = buttonFace(Color{0.8f, 0.2f, 0.15f, 1.0f});
+  GameObject& engine = faceButton(build.scene, canvas, "Engine", {1200.0f, 300.0f}, {130.0f, 90.0f},
+                                  "ENGINE", director.run);
+  bindButton(engine, director, "StopStartEngine");
+  director.start = &engine;
+
+  GameObject& lock = roundButton(build, canvas, "SeatLock", {1200.0f, 410.0f}, {130.0f, 70.0f},
+                                 "Belt on", kPanelButton);
+  bindButton(lock, director, "seatLockk");
+  GameObject& unlock = roundButton(build, canvas, "SeatUnlock", {1200.0f, 410.0f}, {130.0f, 70.0f},
+                                   "Belt off", kPanelButton);
+  bindButton(unlock, director, "seatUnlockk");
+  unlock.setActive(false);
+  director.lockbtn = &lock;
+  director.unlockbtn = &unlock;
+  GameObject& locked = block(build.scene, canvas, "SeatLocked", {640.0f, 300.0f}, {360.0f, 60.0f},
+                             Color{0.1f, 0.5f, 0.2f, 0.85f})
+                           .gameObject();
+  label(build.scene, locked, "Text", {180.0f, 30.0f}, {340.0f, 50.0f}, "Seat belt fastened", 26.0f,
+        kWhite);
+  locked.setActive(false);
+  GameObject& unlocked = block(build.scene, canvas, "SeatUnlocked", {640.0f, 300.0f},
+                               {360.0f, 60.0f}, Color{0.55f, 0.3f, 0.1f, 0.85f})
+                             .gameObject();
+  label(build.scene, unlocked, "Text", {180.0f, 30.0f}, {340.0f, 50.0f}, "Seat belt open", 26.0f,
+        kWhite);
+  unlocked.setActive(false);
+  director.seatLock = &locked;
+  director.seatunlock = &unlocked;
+
+  bindButton(
+      roundButton(build, canvas, "Help", {80.0f, 250.0f}, {110.0f, 64.0f}, "Help", kPanelButton),
+      director, "Help");
+  bindButton(
+      roundButton(build, canvas, "Music", {80.0f, 330.0f}, {110.0f, 64.0f}, "Music", kPanelButton),
+      director, "ChangeMusic");
+  GameObject& settings = roundButton(build, canvas, "Settings", {80.0f, 410.0f}, {110.0f, 64.0f},
+                                     "Options", kPanelButton);
+  bindButton(settings, director, "setting");
+  build.settingsButton = &settings;
+  if (build.design.offersSkip)
+    bindButton(
+        roundButton(build, canvas, "Skip", {80.0f, 490.0f}, {110.0f, 64.0f}, "Skip", kPanelButton),
+        director, "Skip");
+  canvas.setActive(false);
+  director.Controls = &canvas;
+}
+
+}  // namespace
+
+void buildLevelControls(LevelSceneBuild& build) {
+  buildDrivingControls(build);
+  buildControlPanel(build);
+}
+
+}  // namespace vondra::scenes

@@ -1,0 +1,253 @@
+// The level scene's interface: the panels a level passes through, laid out in the 1280 x 720
+// reference layout clear of the banner strip along the top.
+
+#include <string>
+
+#include "ads/big_banner.h"
+#include "ads/laoding_ad.h"
+#include "ads/show_banner_ads.h"
+#include "ads/show_medium_rectangle.h"
+#include "level/coin_label.h"
+#include "level/game_play.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "race/time_controller.h"
+#include "scenes/level/level_scene.h"
+#include "scenes/level/level_scene_parts.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+
+const Color kWhite{1.0f};
+const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+const Color kShade{0.02f, 0.04f, 0.08f, 0.72f};
+const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
+const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
+const Color kRed{0.8f, 0.2f, 0.15f, 1.0f};
+const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
+
+// An empty object covering its whole parent, to group widgets.
+GameObject& group(LevelSceneBuild& build, GameObject& parent, const std::string& name) {
+  GameObject& object = build.scene.createObject(name, &parent);
+  auto& rect = object.addComponent<platform::UiRect>();
+  rect.anchor = platform::UiRect::Anchor::Stretch;
+  rect.size = {0.0f, 0.0f};
+  return object;
+}
+
+GameObject& button(LevelSceneBuild& build, GameObject& parent, const std::string& name,
+                   platform::Vec2 centre, platform::Vec2 size, const std::string& text,
+                   const Color& face) {
+  return faceButton(build.scene, parent, name, centre, size, text, buttonFace(face));
+}
+
+// A panel card: a shaded screen with a card in the middle and a title on it.
+GameObject& card(LevelSceneBuild& build, GameObject& parent, const std::string& name,
+                 const std::string& title, const Color& titleColor) {
+  GameObject& panel = menuPanel(build.scene, parent, name, kShade);
+  block(build.scene, panel, "Card", {640.0f, 400.0f}, {620.0f, 460.0f},
+        Color{0.09f, 0.12f, 0.18f, 0.95f});
+  label(build.scene, panel, "Title", {640.0f, 215.0f}, {580.0f, 70.0f}, title, 44.0f, titleColor);
+  panel.setActive(false);
+  return panel;
+}
+
+void buildCompletePanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& panel = card(build, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
+  label(build.scene, panel, "Reward", {640.0f, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
+        kWhite);
+  bindButton(button(build, panel, "Next", {640.0f, 420.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
+             director, "next");
+  bindButton(button(build, panel, "Restart", {500.0f, 540.0f}, {220.0f, 64.0f}, "Replay", kGrey),
+             director, "Restart");
+  bindButton(button(build, panel, "Home", {780.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
+             director, "MainMenu");
+  panel.addComponent<ShowMediumRectangle>();
+  director.levelcomp = &panel;
+}
+
+void buildFailedPanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& panel =
+      card(build, *build.ui, "LevelFailed", "LEVEL FAILED", Color{1.0f, 0.4f, 0.3f, 1.0f});
+  label(build.scene, panel, "Reason", {640.0f, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
+        kWhite);
+  bindButton(button(build, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY", kGreen),
+             director, "Restart");
+  bindButton(button(build, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
+             director, "MainMenu");
+  panel.addComponent<ShowMediumRectangle>();
+}
+
+void buildHud(LevelSceneBuild& build) {
+  GameObject& hud = group(build, *build.ui, "HUD");
+  build.hud = &hud;
+  // Below the banner strip: the time in the middle, coins on the right, pause on the left.
+  block(build.scene, hud, "TimeBack", {640.0f, 128.0f}, {170.0f, 54.0f},
+        Color{0.0f, 0.0f, 0.0f, 0.55f});
+  build.timer.timeTM =
+      &label(build.scene, hud, "Time", {640.0f, 128.0f}, {160.0f, 50.0f}, "0:0", 34.0f, kWhite);
+  block(build.scene, hud, "CoinBack", {1150.0f, 128.0f}, {190.0f, 54.0f},
+        Color{0.0f, 0.0f, 0.0f, 0.55f});
+  block(build.scene, hud, "Coin", {1085.0f, 128.0f}, {34.0f, 34.0f}, kGold);
+  auto& coins = hud.addComponent<CoinLabel>();
+  coins.label =
+      &label(build.scene, hud, "Coins", {1170.0f, 128.0f}, {130.0f, 50.0f}, "0", 30.0f, kGold);
+  GameObject& pause = button(build, hud, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue);
+  bindButton(pause, build.director, "Pause");
+  build.timer.buttonPaused = &pause;
+  auto& banner = hud.addComponent<ShowBannerAds>();
+  banner._BannerPosition = BannerPosition::TopCenter;
+}
+
+void buildPausePanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& panel = card(build, *build.ui, "Pause", "PAUSED", kWhite);
+  bindButton(button(build, panel, "Resume", {640.0f, 330.0f}, {300.0f, 80.0f}, "RESUME", kGreen),
+             director, "Resume");
+  bindButton(button(build, panel, "Restart", {640.0f, 440.0f}, {300.0f, 64.0f}, "Restart", kGrey),
+             director, "Restart");
+  bindButton(button(build, panel, "Home", {640.0f, 530.0f}, {300.0f, 64.0f}, "Home", kGrey),
+             director, "MainMenu");
+  panel.addComponent<ShowMediumRectangle>();
+}
+
+void buildObjectivePanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& panel = card(build, *build.ui, "Objective", "YOUR TASK", kGold);
+  build.objectives = &group(build, panel, "Texts");
+  GameObject& go =
+      button(build, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
+  bindButton(go, director, "objective");
+  bindButton(go, director, "TimeScale");
+  // The level begins with its task on screen.
+  panel.setActive(true);
+  director.statement = &panel;
+}
+
+void buildLoadingPanel(LevelSceneBuild& build) {
+  GameObject& panel =
+      menuPanel(build.scene, *build.ui, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
+  label(build.scene, panel, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
+  panel.addComponent<LaodingAd>();
+  panel.setActive(false);
+  build.director.loading = &panel;
+}
+
+void buildLevelSelection(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  const LevelSceneDesign& design = build.design;
+  GameObject& panel = menuPanel(build.scene, *build.ui, "LevelSelection", kShade);
+  label(build.scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f},
+        "CHOOSE THE NEXT " + design.mode + " LEVEL", 38.0f, kGold);
+  const auto openFace = buttonFace(kBlue);
+  const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
+  // Level 1 is always open and has no button; the rest in rows of six.
+  for (int number = 2; number <= design.levelCount; ++number) {
+    const int slot = number - 2;
+    const platform::Vec2 centre{290.0f + static_cast<float>(slot % 6) * 140.0f,
+                                270.0f + static_cast<float>(slot / 6) * 130.0f};
+    GameObject& open = faceButton(build.scene, panel, std::to_string(number), centre,
+                                  {110.0f, 100.0f}, std::to_string(number), openFace);
+    bindButton(open, director, "SaveSelectedLevel");
+    GameObject& locked = faceButton(build.scene, panel, "Locked" + std::to_string(number), centre,
+                                    {110.0f, 100.0f}, "", lockedFace);
+    block(build.scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite =
+        padlockIcon();
+    locked.setActive(false);
+    director.Levels.push_back(&open);
+    director.LockedLevels.push_back(&locked);
+  }
+  GameObject& play =
+      button(build, panel, "Play", {640.0f, 620.0f}, {300.0f, 80.0f}, "PLAY", kGreen);
+  bindButton(play, director, "nextlevel");
+  play.setActive(false);
+  director.nextBtns = &play;
+  bindButton(button(build, panel, "Home", {1120.0f, 620.0f}, {200.0f, 64.0f}, "Home", kGrey),
+             director, "MainMenu");
+  panel.addComponent<bigbanner>();
+  panel.setActive(false);
+  director.levelselectionss = &panel;
+}
+
+void buildSettingsPanel(LevelSceneBuild& build) {
+  GamePlay& director = build.director;
+  GameObject& panel = card(build, *build.ui, "Settings", "SETTINGS", kWhite);
+  const struct {
+    const char* name;
+    const char* text;
+    const char* operation;
+    platform::Vec2 centre;
+  } choices[] = {
+      {"Day", "Day", "day", {480.0f, 300.0f}},
+      {"Night", "Night", "Night", {640.0f, 300.0f}},
+      {"Rain", "Rain", "Rain", {800.0f, 300.0f}},
+      {"Buttons", "Buttons", "Button", {480.0f, 400.0f}},
+      {"Wheel", "Wheel", "Steering", {640.0f, 400.0f}},
+      {"Tilt", "Tilt", "Tilt", {800.0f, 400.0f}},
+      {"Music", "Next song", "ChangeMusic", {640.0f, 490.0f}},
+  };
+  for (const auto& choice : choices)
+    bindButton(
+        button(build, panel, choice.name, choice.centre, {150.0f, 64.0f}, choice.text, kBlue),
+        director, choice.operation);
+  GameObject& done = button(build, panel, "Close", {640.0f, 580.0f}, {240.0f, 70.0f}, "OK", kGreen);
+  bindButton(done, director, "close");
+  bindShow(done, panel, false);
+  build.settings = &panel;
+}
+
+void buildEngineHint(LevelSceneBuild& build) {
+  GameObject& hint = block(build.scene, *build.ui, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
+                           Color{0.0f, 0.0f, 0.0f, 0.6f})
+                         .gameObject();
+  label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},
+        "Press the key to start the engine", 26.0f, kWhite);
+  build.director.message = &hint;
+}
+
+}  // namespace
+
+void buildLevelInterface(LevelSceneBuild& build) {
+  GameObject& ui = canvasObject(build.scene, "UI");
+  ui.tag = "UI";
+  build.ui = &ui;
+  // The order of the first four children is what the game's components count on.
+  buildCompletePanel(build);
+  buildFailedPanel(build);
+  buildHud(build);
+  buildPausePanel(build);
+  buildObjectivePanel(build);
+  buildLoadingPanel(build);
+  buildLevelSelection(build);
+  buildSettingsPanel(build);
+  build.helpHolder = &group(build, ui, "HelpPlaques");
+  buildEngineHint(build);
+}
+
+GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string& objective,
+                          const std::string& help) {
+  GameObject& text = label(build.scene, *build.objectives, "Level" + std::to_string(number),
+                           {640.0f, 380.0f}, {560.0f, 200.0f}, objective, 30.0f, kWhite)
+                         .gameObject();
+  text.setActive(false);
+  GameObject& plaque = block(build.scene, *build.helpHolder, "Help" + std::to_string(number),
+                             {640.0f, 560.0f}, {700.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
+                           .gameObject();
+  label(build.scene, plaque, "Text", {350.0f, 45.0f}, {680.0f, 80.0f}, help, 26.0f, kWhite);
+  plaque.setActive(false);
+  build.director.HelpPlaques.push_back(&plaque);
+  return text;
+}
+
+}  // namespace vondra::scenes
