@@ -212,7 +212,7 @@ void buildEngineHint(LevelSceneBuild& build) {
                            Color{0.0f, 0.0f, 0.0f, 0.6f})
                          .gameObject();
   label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},
-        "Press the key to start the engine", 26.0f, kWhite);
+        "Press ENGINE to start the engine", 26.0f, kWhite);
   build.director.message = &hint;
 }
 
