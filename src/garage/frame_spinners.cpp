@@ -5,12 +5,14 @@
 namespace vondra {
 
 // Each spinner: its registration and its fixed step of degrees about x, y and z per frame.
-#define VONDRA_FRAME_SPINNER(Type, x, y, z)                                                 \
-  const platform::TypeInfo& Type::staticType() {                                          \
-    static const platform::TypeInfo type = platform::TypeBuilder<Type>(#Type).build();    \
-    return type;                                                                          \
-  }                                                                                       \
-  void Type::onUpdate() { spinLocal(transform(), {x, y, z}); }
+#define VONDRA_FRAME_SPINNER(Type, x, y, z)                                            \
+  const platform::TypeInfo& Type::staticType() {                                       \
+    static const platform::TypeInfo type = platform::TypeBuilder<Type>(#Type).build(); \
+    return type;                                                                       \
+  }                                                                                    \
+  void Type::onUpdate() {                                                              \
+    spinLocal(transform(), {x, y, z});                                                 \
+  }
 
 VONDRA_FRAME_SPINNER(rotater, 0.0f, 20.0f, 0.0f)
 VONDRA_FRAME_SPINNER(rotaterx, 0.0f, 20.0f, 0.0f)

@@ -159,8 +159,7 @@ void GamePlay::onCreate() {
     car->transform().setPosition(marker->transform().position());
     car->transform().setRotation(marker->transform().rotation());
   }
-  if (GameObject* content = entry(PlayLevels, level_ - 1, "PlayLevels"))
-    content->setActive(true);
+  if (GameObject* content = entry(PlayLevels, level_ - 1, "PlayLevels")) content->setActive(true);
 }
 
 void GamePlay::onStart() {

@@ -160,8 +160,7 @@ Sequence GamePlay::load11() {
 }
 
 void GamePlay::Skip() {
-  engine().settings().setString(keys::numbered(keys::LevelPrefix, level_ + 1),
-                                keys::LevelUnlocked);
+  engine().settings().setString(keys::numbered(keys::LevelPrefix, level_ + 1), keys::LevelUnlocked);
 }
 
 // ---- level locks ----

@@ -64,8 +64,8 @@ Sequence LevelFailed::MatrialChange() {
 Sequence LevelFailed::change_color(GameObject* other) {
   using Usage = platform::MeshRenderer::LightProbeUsage;
   // The hit object may be destroyed during the flash.
-  const platform::Handle<GameObject> hit = other != nullptr ? other->handle()
-                                                            : platform::Handle<GameObject>{};
+  const platform::Handle<GameObject> hit =
+      other != nullptr ? other->handle() : platform::Handle<GameObject>{};
   for (int step = 0; step < kFlashSteps; ++step) {
     GameObject* object = hit.get();
     if (object == nullptr) {

@@ -59,8 +59,7 @@ void TimeController::onCreate() {
   const int level = readLevelNumber(engine().settings(), engine().log(), keys::Level, 0);
   // A level past the table keeps the limit the scene set.
   if (level >= 0 && static_cast<std::size_t>(level) < timeToCompleteLevels.size())
-    timeToCompleteLevel =
-        static_cast<float>(timeToCompleteLevels[static_cast<std::size_t>(level)]);
+    timeToCompleteLevel = static_cast<float>(timeToCompleteLevels[static_cast<std::size_t>(level)]);
 }
 
 void TimeController::onStart() {
@@ -95,7 +94,13 @@ void TimeController::onUpdate() {
     }
   }
 
-  if (timeTM != nullptr) timeTM->text = std::to_string(minutes) + ":" + std::to_string(seconds);
+  if (timeTM != nullptr) {
+    timeTM->text = std::to_string(minutes) + ":" + std::to_string(seconds);
+  } else if (!warnedLabel_) {
+    // Once, not sixty times a second.
+    warnedLabel_ = true;
+    engine().log().write("TimeController: timeTM is not set; the time is not shown");
+  }
 }
 
 void TimeController::Pasue() {

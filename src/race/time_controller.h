@@ -43,6 +43,7 @@ class TimeController : public platform::Component {
  private:
   // The time-out was handled (or found the level already done): checked once.
   bool expired_ = false;
+  bool warnedLabel_ = false;
 };
 
 }  // namespace vondra

@@ -74,8 +74,7 @@ class FrameSpinners : public Spinners, public ::testing::WithParamInterface<Fram
  public:
   template <class T>
   static FrameCase spinner(const char* name, Vec3 axis, float degrees) {
-    return {name, [](Spinners& s) -> platform::Component& { return s.spin<T>(); }, axis,
-            degrees};
+    return {name, [](Spinners& s) -> platform::Component& { return s.spin<T>(); }, axis, degrees};
   }
 };
 
@@ -125,8 +124,8 @@ TEST_F(Spinners, RotateTurnsItsScaledRatePerSecondOfGameTime) {
 }
 
 TEST_F(Spinners, RotateWithNoSpeedOrNoRateStandsStill) {
-  for (const auto& [rate, speed] : {std::pair{Vec3{10.0f, 20.0f, 30.0f}, 0.0f},
-                                    std::pair{Vec3{0.0f}, 5.0f}}) {
+  for (const auto& [rate, speed] :
+       {std::pair{Vec3{10.0f, 20.0f, 30.0f}, 0.0f}, std::pair{Vec3{0.0f}, 5.0f}}) {
     rotate& r = spin<rotate>();
     r.rotat = rate;
     r.rotationSpeed = speed;

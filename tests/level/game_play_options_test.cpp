@@ -31,8 +31,7 @@ struct TimeScaleCase {
   bool controlsShown;
 };
 
-class TimeScaleButton : public LevelFixture,
-                        public ::testing::WithParamInterface<TimeScaleCase> {};
+class TimeScaleButton : public LevelFixture, public ::testing::WithParamInterface<TimeScaleCase> {};
 
 TEST_P(TimeScaleButton, LevelsTwoAndThreeDropThePlaneOthersShowTheControls) {
   const TimeScaleCase& c = GetParam();
@@ -171,19 +170,21 @@ TEST_F(Options, SteeringButtonsSetTheSteeringMode) {
 TEST_F(Options, OperationsAndDelayedCallsAreReachableByName) {
   start();
   const platform::TypeInfo& type = director->typeInfo();
-  for (const char* name : {"Pause", "Resume", "setting", "close", "MainMenu", "Restart", "next",
-                           "SaveSelectedLevel", "nextlevel", "Skip", "Help", "objective",
-                           "TimeScale", "Night", "day", "Rain", "ChangeMusic", "StopStartEngine",
-                           "seatLockk", "seatUnlockk", "Tilt", "Button", "Steering",
-                           "WashLocker", "StuntLocker", "ParkLocker", "focus", "offlock",
-                           "onunlock"})
+  for (const char* name :
+       {"Pause",      "Resume",      "setting",           "close",      "MainMenu",
+        "Restart",    "next",        "SaveSelectedLevel", "nextlevel",  "Skip",
+        "Help",       "objective",   "TimeScale",         "Night",      "day",
+        "Rain",       "ChangeMusic", "StopStartEngine",   "seatLockk",  "seatUnlockk",
+        "Tilt",       "Button",      "Steering",          "WashLocker", "StuntLocker",
+        "ParkLocker", "focus",       "offlock",           "onunlock"})
     EXPECT_NE(type.findOperation(name), nullptr) << name;
   director->Rain();
   const platform::ScalarFieldInfo* env = type.findScalar("env");
   ASSERT_NE(env, nullptr);
   EXPECT_EQ(env->get(*director), 1.0);
   ASSERT_NE(type.findField("LevelCarPositions"), nullptr);
-  EXPECT_EQ(type.findField("LevelCarPositions")->size(*director), director->LevelCarPositions.size());
+  EXPECT_EQ(type.findField("LevelCarPositions")->size(*director),
+            director->LevelCarPositions.size());
 }
 
 }  // namespace

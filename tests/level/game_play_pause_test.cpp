@@ -16,7 +16,9 @@ class PauseAndSettings : public LevelFixture {
     frames(15);
     director->objective();
     director->TimeScale();
-    if (follow != nullptr) ASSERT_TRUE(follow->enabled());
+    if (follow != nullptr) {
+      ASSERT_TRUE(follow->enabled());
+    }
     ASSERT_TRUE(shown(director->Controls));
     ASSERT_TRUE(shown(director->DrvCanvas));
   }

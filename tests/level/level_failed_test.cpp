@@ -33,11 +33,10 @@ TEST_F(Enemies, TheHitEnemyFlickersForTwoSecondsAndEndsWithProbesOff) {
     if (renderer(0)->lightProbeUsage != perFrame.back()) lastChange = frame;
     perFrame.push_back(renderer(0)->lightProbeUsage);
   }
-  EXPECT_THAT(changes(perFrame), ElementsAre(Usage::CustomProvided, Usage::Off,
-                                             Usage::CustomProvided, Usage::Off,
-                                             Usage::CustomProvided, Usage::Off,
-                                             Usage::CustomProvided, Usage::Off));
-  EXPECT_NEAR(lastChange, 126, 1);  // 7 waits of 0.3 s
+  EXPECT_THAT(changes(perFrame),
+              ElementsAre(Usage::CustomProvided, Usage::Off, Usage::CustomProvided, Usage::Off,
+                          Usage::CustomProvided, Usage::Off, Usage::CustomProvided, Usage::Off));
+  EXPECT_NEAR(lastChange, 126, 1);                              // 7 waits of 0.3 s
   EXPECT_EQ(renderer(1)->lightProbeUsage, Usage::BlendProbes);  // the other enemy untouched
 }
 

@@ -13,8 +13,8 @@ TEST(LevelOutcomeState, TheFirstOutcomeHolds) {
     bool completeFirst;
     LevelOutcome::State after;
   };
-  for (const Case c : {Case{true, LevelOutcome::State::Done},
-                       Case{false, LevelOutcome::State::Failed}}) {
+  for (const Case c :
+       {Case{true, LevelOutcome::State::Done}, Case{false, LevelOutcome::State::Failed}}) {
     LevelOutcome::reset();
     EXPECT_TRUE(LevelOutcome::isPlaying());
     EXPECT_TRUE(c.completeFirst ? LevelOutcome::complete() : LevelOutcome::fail());

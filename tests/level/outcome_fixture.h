@@ -36,9 +36,7 @@ class OutcomeFixture : public LevelFixture {
     director->TimeScale();
   }
 
-  platform::ContactDispatcher& contacts() {
-    return engine.service<platform::ContactDispatcher>();
-  }
+  platform::ContactDispatcher& contacts() { return engine.service<platform::ContactDispatcher>(); }
   void enterGoal(platform::Collider& collider) { contacts().enter(*goal, collider); }
   void enterHazard(int k) { contacts().enter(*hazards[static_cast<std::size_t>(k)], *body); }
   void hit(int enemy) { contacts().collide(*body, *enemies[static_cast<std::size_t>(enemy)]); }
@@ -48,8 +46,9 @@ class OutcomeFixture : public LevelFixture {
   GameObject* completePanel() const { return ui->child(0); }
   int coins() const { return settings->getInt(keys::Score, 0); }
   platform::MeshRenderer* renderer(int enemy) const {
-    return enemies[static_cast<std::size_t>(enemy)]->gameObject().getComponent<
-        platform::MeshRenderer>();
+    return enemies[static_cast<std::size_t>(enemy)]
+        ->gameObject()
+        .getComponent<platform::MeshRenderer>();
   }
 
   GameObject* car = nullptr;

@@ -1,5 +1,7 @@
 // TimeController: the level's time limit, its display, the time-out failure and Pasue.
 
+#include "race/time_controller.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 
 namespace vondra {
@@ -242,6 +243,14 @@ TEST_F(Timer, ATimeOutWithoutTheUiRootOrTheCarIsLoggedAndStillFails) {
   EXPECT_TRUE(TimeController::isTimeOver);
   EXPECT_EQ(log.count("no active object tagged \"UI\""), 1u);
   EXPECT_EQ(log.count("no rigid body on an active \"Player\""), 1u);
+}
+
+TEST_F(Timer, WithoutALabelItSaysSoOnceAndStillCounts) {
+  start({90});
+  timer->timeTM = nullptr;
+  frames(120);
+  EXPECT_EQ(log.count("timeTM is not set"), 1u);
+  EXPECT_LT(timer->timeToCompleteLevel, 88.5f);
 }
 
 TEST_F(Timer, ScriptsReadTheClassWideFlags) {
