@@ -204,6 +204,8 @@ const Song kLevelSongs[] = {
     {124.0, 55, {{{0, false}, {7, false}, {9, true}, {5, false}}}, 4, true, true, 4, true},
     {138.0, 57, {{{0, true}, {8, false}, {3, false}, {10, false}}}, 4, true, true, 4, true},
     {112.0, 62, {{{0, false}, {5, false}, {9, true}, {7, false}}}, 2, true, true, 2, true},
+    {130.0, 60, {{{0, true}, {5, true}, {7, false}, {3, false}}}, 4, true, true, 4, true},
+    {100.0, 53, {{{0, false}, {9, true}, {5, false}, {7, false}}}, 2, true, true, 2, true},
 };
 
 std::array<int, 3> triad(const Chord& chord) {
@@ -383,6 +385,8 @@ enum class Kind {
   LevelMusic1,
   LevelMusic2,
   LevelMusic3,
+  LevelMusic4,
+  LevelMusic5,
   Click,
   Engine,
   Water,
@@ -403,6 +407,8 @@ constexpr Sound kSounds[] = {
     {"level music 1", Kind::LevelMusic1, 15.5f},
     {"level music 2", Kind::LevelMusic2, 13.9f},
     {"level music 3", Kind::LevelMusic3, 17.1f},
+    {"level music 4", Kind::LevelMusic4, 14.8f},
+    {"level music 5", Kind::LevelMusic5, 19.2f},
     {"click", Kind::Click, 0.06f},
     {"engine", Kind::Engine, 2.0f},
     {"water", Kind::Water, 3.0f},
@@ -424,6 +430,8 @@ bool loops(Kind kind) {
     case Kind::LevelMusic1:
     case Kind::LevelMusic2:
     case Kind::LevelMusic3:
+    case Kind::LevelMusic4:
+    case Kind::LevelMusic5:
     case Kind::Engine:
     case Kind::Water:
     case Kind::Siren:
@@ -467,6 +475,8 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
     case Kind::LevelMusic1:
     case Kind::LevelMusic2:
     case Kind::LevelMusic3:
+    case Kind::LevelMusic4:
+    case Kind::LevelMusic5:
       return music(kLevelSongs[static_cast<int>(sound.kind) - static_cast<int>(Kind::LevelMusic1)],
                    name, seconds, sampleRate);
     case Kind::Engine:

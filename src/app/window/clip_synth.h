@@ -9,7 +9,7 @@
 namespace vondra::app {
 
 // The game's sounds, made by the game itself from the clip names the scenes use: "menu music",
-// "level music 1" to "level music 3", "click", "engine", "water", "siren", "checkpoint" and
+// "level music 1" to "level music 5", "click", "engine", "water", "siren", "checkpoint" and
 // "coin". Any other name gets a soft tone. Music and the continuous sounds (engine, water,
 // siren) loop without a seam; the effects start and end in silence. Needs no window or sound
 // device, and the same name always makes the same sound.
