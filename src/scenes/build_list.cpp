@@ -1,5 +1,6 @@
 #include "scenes/build_list.h"
 
+#include "scenes/city/city_preview_scene.h"
 #include "scenes/level_scenes.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/proving_ground_scene.h"
@@ -12,7 +13,7 @@ std::vector<platform::SceneEntry> buildList() {
       {kStartupScene, buildStartupScene},        {kMainMenu, buildMainMenuScene},
       {kVondraWash, buildVondraWashScene},       {kVondraStunt, buildVondraStuntScene},
       {kVondraParking, buildVondraParkingScene}, {kRacingScene, buildRacingScene},
-      {kProvingGround, buildProvingGroundScene},
+      {kProvingGround, buildProvingGroundScene}, {kCityPreview, buildCityPreviewScene},
   };
 }
 

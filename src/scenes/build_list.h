@@ -15,9 +15,11 @@ inline constexpr const char* kVondraParking = "VondraParking";
 inline constexpr const char* kRacingScene = "RacingScene";
 // A test track for the cars and the autopilot; reached by name only, its index may move.
 inline constexpr const char* kProvingGround = "ProvingGround";
+// The city every level is placed in, to drive round and look at; by name only.
+inline constexpr const char* kCityPreview = "CityPreview";
 
-// The build list: index 0 the start-up scene, 1 the menu, then the level scenes, and the
-// proving ground last.
+// The build list: index 0 the start-up scene, 1 the menu, then the level scenes, the proving
+// ground and the city preview last.
 std::vector<platform::SceneEntry> buildList();
 
 }  // namespace vondra::scenes

@@ -1,5 +1,8 @@
 #include "app/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/render/frustum.h"
 #include "app/render/view_math.h"
 #include "platform/core/game_object.h"
@@ -7,6 +10,11 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace vondra::app {
+
+namespace {
+// A material's own light: 1 shows its colour at full strength in the dark.
+constexpr const char* kEmissionProperty = "_Emission";
+}  // namespace
 
 void collectDrawList(const platform::Engine& engine, DrawList& list) {
   list.clear();
@@ -23,6 +31,8 @@ void collectDrawList(const platform::Engine& engine, DrawList& list) {
     item.castShadows = renderer->castShadows;
     if (const platform::Material* material = renderer->material.get()) {
       item.color = material->color;
+      const float emission = material->getFloat(kEmissionProperty);
+      item.emission = std::isfinite(emission) ? std::max(emission, 0.0f) : 0.0f;
       item.texture = material->mainTexture.get();
       if (item.texture != nullptr &&
           (list.textures.empty() || list.textures.back().get() != item.texture)) {

@@ -14,6 +14,17 @@
 
 namespace vondra::app {
 
+// Round shapes that look smaller than this from the eye (bounding radius over distance, about
+// 25 pixels across in a 720-pixel-high view of 60 degrees) are drawn with a coarse mesh: a far
+// tree or wheel looks the same with a fifth of the triangles, which a software rasteriser pays
+// for one by one.
+inline constexpr float kCoarseBelow = 0.04f;
+
+inline bool hasCoarseMesh(platform::MeshRenderer::Shape shape) {
+  using Shape = platform::MeshRenderer::Shape;
+  return shape == Shape::Sphere || shape == Shape::Cylinder || shape == Shape::Capsule;
+}
+
 // One mesh renderer as the renderer draws it this frame.
 struct DrawItem {
   platform::MeshRenderer::Shape shape = platform::MeshRenderer::Shape::Box;
@@ -24,6 +35,7 @@ struct DrawItem {
       platform::MeshRenderer::LightProbeUsage::BlendProbes;
   bool castShadows = true;
   bool mirrored = false;        // a negative scale turns its faces inside out
+  float emission = 0.0f;        // light of its own, in units of its colour (lamps, lit windows)
   platform::Vec3 centre{0.0f};  // of its bounding sphere
   float radius = 0.0f;
 };
@@ -32,7 +44,7 @@ struct DrawItem {
 struct GpuInstance {
   glm::mat4 model;
   glm::vec4 color;
-  glm::vec4 params;  // x: the light-probe usage (0..3)
+  glm::vec4 params;  // x: the light-probe usage (0..3), y: the emission
 };
 
 // Instances [first, first + count) of a plan, drawn by one instanced call.
@@ -42,6 +54,7 @@ struct InstanceBatch {
   bool transparent = false;
   bool castShadows = true;
   bool mirrored = false;
+  bool coarse = false;  // the shape's coarse mesh (see kCoarseBelow)
   std::uint32_t first = 0;
   std::uint32_t count = 0;
 };
@@ -55,15 +68,16 @@ inline bool isTransparent(const DrawItem& item) {
   return item.color.a < 0.999f;
 }
 
-// Groups the chosen items into as few batches as their looks allow: opaque ones by shape,
-// texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels are rejected
-// early); then the see-through ones far to near, a batch for each run that shares a look. `plan`
-// keeps its memory from frame to frame.
+// Groups the chosen items into as few batches as their looks allow: opaque ones by shape (and
+// its detail), texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels
+// are rejected early); then the see-through ones far to near, a batch for each run that shares a
+// look. `plan` keeps its memory from frame to frame.
 inline void planBatches(std::span<const DrawItem> items, std::span<const std::uint32_t> chosen,
                         const platform::Vec3& eye, BatchPlan& plan) {
   struct Entry {
     bool transparent;
     int shape;
+    bool coarse;
     std::uintptr_t texture;
     bool castShadows;
     bool mirrored;
@@ -76,14 +90,18 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     if (index >= items.size()) continue;
     const DrawItem& item = items[index];
     const platform::Vec3 offset = item.centre - eye;
-    entries.push_back({isTransparent(item), static_cast<int>(item.shape),
+    const float distance = glm::dot(offset, offset);
+    const bool coarse = hasCoarseMesh(item.shape) &&
+                        item.radius * item.radius < kCoarseBelow * kCoarseBelow * distance;
+    entries.push_back({isTransparent(item), static_cast<int>(item.shape), coarse,
                        reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
-                       item.mirrored, glm::dot(offset, offset), index});
+                       item.mirrored, distance, index});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.transparent != b.transparent) return b.transparent;
     if (a.transparent && a.distance != b.distance) return a.distance > b.distance;
     if (a.shape != b.shape) return a.shape < b.shape;
+    if (a.coarse != b.coarse) return b.coarse;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.castShadows != b.castShadows) return a.castShadows;
     if (a.mirrored != b.mirrored) return b.mirrored;
@@ -98,15 +116,15 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const DrawItem& item = items[entry.index];
     const auto first = static_cast<std::uint32_t>(plan.instances.size());
     InstanceBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-    if (last == nullptr || last->shape != item.shape || last->texture != item.texture ||
-        last->transparent != entry.transparent || last->castShadows != item.castShadows ||
-        last->mirrored != item.mirrored)
-      plan.batches.push_back(
-          {item.shape, item.texture, entry.transparent, item.castShadows, item.mirrored, first, 0});
+    if (last == nullptr || last->shape != item.shape || last->coarse != entry.coarse ||
+        last->texture != item.texture || last->transparent != entry.transparent ||
+        last->castShadows != item.castShadows || last->mirrored != item.mirrored)
+      plan.batches.push_back({item.shape, item.texture, entry.transparent, item.castShadows,
+                              item.mirrored, entry.coarse, first, 0});
     ++plan.batches.back().count;
     plan.instances.push_back(
         {item.model, item.color,
-         glm::vec4(static_cast<float>(item.lightProbeUsage), 0.0f, 0.0f, 0.0f)});
+         glm::vec4(static_cast<float>(item.lightProbeUsage), item.emission, 0.0f, 0.0f)});
   }
 }
 

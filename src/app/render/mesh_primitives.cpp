@@ -174,7 +174,7 @@ MeshData makeCapsule(int ringsPerCap, int segments) {
   return mesh;
 }
 
-MeshData makeShapeMesh(platform::MeshRenderer::Shape shape) {
+MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, bool coarse) {
   using Shape = platform::MeshRenderer::Shape;
   switch (shape) {
     case Shape::Box:
@@ -184,11 +184,11 @@ MeshData makeShapeMesh(platform::MeshRenderer::Shape shape) {
     case Shape::Quad:
       return makeQuad();
     case Shape::Sphere:
-      return makeSphere(12, 24);
+      return coarse ? makeSphere(6, 12) : makeSphere(12, 24);
     case Shape::Cylinder:
-      return makeCylinder(32);
+      return makeCylinder(coarse ? 12 : 32);
     case Shape::Capsule:
-      return makeCapsule(6, 24);
+      return coarse ? makeCapsule(3, 12) : makeCapsule(6, 24);
   }
   return makeBox();
 }

@@ -32,8 +32,9 @@ MeshData makeCylinder(int segments);
 // the usual size (1, 2, 1) has round ends.
 MeshData makeCapsule(int ringsPerCap, int segments);
 
-// The mesh the renderer uses for a shape, at its usual detail.
-MeshData makeShapeMesh(platform::MeshRenderer::Shape shape);
+// The mesh the renderer uses for a shape, at its usual detail or, `coarse`, with fewer faces
+// for round shapes seen from afar (the flat shapes have one detail only).
+MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, bool coarse = false);
 
 struct MeshBounds {
   platform::Vec3 min{0.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/render/light.h"
@@ -45,7 +46,8 @@ SkyLook skyLookOf(const platform::Material* sky) {
   return look;
 }
 
-SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky) {
+SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky,
+                              std::optional<Vec3> eye) {
   SceneLighting lighting;
   bool anyLight = false;
   for (platform::Component* component : engine.components()) {
@@ -59,7 +61,7 @@ SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky
       const float length = glm::length(forward);
       lighting.directional.push_back(
           {length > 0.0f ? forward / length : Vec3(0.0f, -1.0f, 0.0f), color});
-    } else if (lighting.local.size() < SceneLighting::kMaxLocal) {
+    } else if (eye.has_value() || lighting.local.size() < SceneLighting::kMaxLocal) {
       LocalLightData local;
       local.position = transform.position();
       local.color = color;
@@ -70,6 +72,23 @@ SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky
       }
       lighting.local.push_back(local);
     }
+  }
+  if (eye.has_value() && lighting.local.size() > SceneLighting::kMaxLocal) {
+    // The nearest, in the order they were made (so a light keeps its slot while it stays near).
+    std::vector<std::pair<float, std::size_t>> byDistance;
+    byDistance.reserve(lighting.local.size());
+    for (std::size_t i = 0; i < lighting.local.size(); ++i) {
+      const Vec3 offset = lighting.local[i].position - *eye;
+      byDistance.emplace_back(glm::dot(offset, offset), i);
+    }
+    std::nth_element(byDistance.begin(), byDistance.begin() + SceneLighting::kMaxLocal,
+                     byDistance.end());
+    byDistance.resize(SceneLighting::kMaxLocal);
+    std::sort(byDistance.begin(), byDistance.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<LocalLightData> nearest;
+    for (const auto& [distance, index] : byDistance) nearest.push_back(lighting.local[index]);
+    lighting.local = std::move(nearest);
   }
   if (!anyLight)
     lighting.directional.push_back({glm::normalize(Vec3(0.3f, -1.0f, 0.45f)), Vec3(0.9f)});

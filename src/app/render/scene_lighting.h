@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -55,7 +56,10 @@ struct SceneLighting {
 
 // The enabled lights on active objects. A scene with no light at all gets a soft key light
 // from above so that its shapes still read; the ambient light follows the sky and dims with
-// the main light (a dark night is dark all over).
-SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky);
+// the main light (a dark night is dark all over). Of more point and spot lights than the
+// shaders take, those nearest `eye` are kept (a street of lamps lights the stretch in view),
+// or without an eye the first made.
+SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky,
+                              std::optional<platform::Vec3> eye = std::nullopt);
 
 }  // namespace vondra::app

@@ -177,6 +177,7 @@ struct SceneRenderer::State {
   GlProgram sky;
   SkyUniforms skyUniforms;
   std::array<GlMesh, kShapeCount> meshes;
+  std::array<GlMesh, kShapeCount> coarseMeshes;  // the round shapes' (see kCoarseBelow)
   // One instance buffer a pass, so the camera pass's can be filled while the rasteriser
   // still reads the shadow pass's.
   GLuint shadowInstances = 0;
@@ -236,9 +237,12 @@ bool SceneRenderer::initialize(std::string* error) {
   s.shadowLightViewProjection = s.shadow.uniform("uLightViewProjection");
   s.skyUniforms.find(s.sky);
 
-  for (int shape = 0; shape < kShapeCount; ++shape)
-    s.meshes[static_cast<std::size_t>(shape)].upload(
-        makeShapeMesh(static_cast<MeshRenderer::Shape>(shape)));
+  for (int shape = 0; shape < kShapeCount; ++shape) {
+    const auto kind = static_cast<MeshRenderer::Shape>(shape);
+    s.meshes[static_cast<std::size_t>(shape)].upload(makeShapeMesh(kind));
+    if (hasCoarseMesh(kind))
+      s.coarseMeshes[static_cast<std::size_t>(shape)].upload(makeShapeMesh(kind, true));
+  }
   glGenBuffers(1, &s.shadowInstances);
   glGenBuffers(1, &s.cameraInstances);
 
@@ -257,6 +261,7 @@ void SceneRenderer::shutdown() {
   s.shadow.release();
   s.sky.release();
   for (GlMesh& mesh : s.meshes) mesh.release();
+  for (GlMesh& mesh : s.coarseMeshes) mesh.release();
   if (s.shadowInstances != 0) glDeleteBuffers(1, &s.shadowInstances);
   if (s.cameraInstances != 0) glDeleteBuffers(1, &s.cameraInstances);
   if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
@@ -319,7 +324,8 @@ void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, boo
     // The view mirrors (see viewMatrix), so outside faces show clockwise; a mirrored
     // object mirrors them back.
     if (frame != nullptr) glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    const GlMesh& mesh = meshes[static_cast<std::size_t>(batch.shape)];
+    const auto shape = static_cast<std::size_t>(batch.shape);
+    const GlMesh& mesh = batch.coarse ? coarseMeshes[shape] : meshes[shape];
     mesh.bindWithInstances(buffer, batch.first * sizeof(GpuInstance));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
@@ -381,7 +387,7 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
       projectionMatrix(camera->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                        camera->nearClip, camera->farClip);
   const SkyLook sky = skyLookOf(engine.activeScene().skybox.get());
-  const SceneLighting lighting = collectLighting(engine, sky);
+  const SceneLighting lighting = collectLighting(engine, sky, eye);
 
   collectDrawList(engine, s.drawList);
   s.textures.prepare(s.drawList.textures);

@@ -3,7 +3,7 @@
 namespace vondra::app::shaders {
 
 // Per vertex: the mesh. Per instance (locations 3 to 8): the placing matrix by columns, the
-// colour, and the light-probe usage.
+// colour, and the light-probe usage and emission.
 //
 // The lights are summed per vertex: the shapes are flat-faced or finely divided, and pixels are
 // what a software rasteriser pays for most. Only the main light's shadow (and, in the
@@ -54,6 +54,7 @@ void main() {
     light = (uSkyAmbient + uGroundAmbient) * 0.25;  // probes off: flat and dim
   else if (probe > 2.5)
     light = hemisphere * 1.6 + vec3(0.08);          // a custom probe: bright
+  light += vec3(aParams.y);  // the surface's own light
   light += uLightColor[1] * max(dot(n, -uLightDirection[1]), 0.0);
   light += uLightColor[2] * max(dot(n, -uLightDirection[2]), 0.0);
   light += uLightColor[3] * max(dot(n, -uLightDirection[3]), 0.0);

@@ -74,6 +74,28 @@ TEST_F(DrawListTest, AnUnpaintedRendererIsPlainWhite) {
   EXPECT_TRUE(list.textures.empty());
 }
 
+TEST_F(DrawListTest, AMaterialsEmissionGoesWithItsItems) {
+  auto lamp = std::make_shared<platform::Material>();
+  lamp->setFloat("_Emission", 1.5f);
+  auto broken = std::make_shared<platform::Material>();
+  broken->setFloat("_Emission", -2.0f);
+  engine.loadSceneNow("Test", [&](Scene& s) {
+    addRenderer(s, "Lamp", {0, 0, 0}).material = lamp;
+    addRenderer(s, "Broken", {1, 0, 0}).material = broken;
+    addRenderer(s, "Plain", {2, 0, 0}).material = std::make_shared<platform::Material>();
+  });
+  DrawList list;
+  collectDrawList(engine, list);
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_FLOAT_EQ(list.items[0].emission, 1.5f);
+  EXPECT_FLOAT_EQ(list.items[1].emission, 0.0f);  // no negative light
+  EXPECT_FLOAT_EQ(list.items[2].emission, 0.0f);
+
+  lamp->setFloat("_Emission", 0.0f);  // switched off: the shared material, every item at once
+  collectDrawList(engine, list);
+  EXPECT_FLOAT_EQ(list.items[0].emission, 0.0f);
+}
+
 TEST_F(DrawListTest, FollowsTheParentsTransform) {
   engine.loadSceneNow("Test", [&](Scene& s) {
     GameObject& truck = s.createObject("Truck");

@@ -50,6 +50,7 @@ TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
     if (i % 3 == 0) item.shape = Shape::Sphere;
     item.color = platform::Color(0.1f * i, 0.5f, 0.5f, 1.0f);  // colours never split a batch
     item.lightProbeUsage = i % 4 == 0 ? Probe::Off : Probe::BlendProbes;  // nor probe usage
+    item.emission = i % 5 == 0 ? 1.0f : 0.0f;                             // nor emission
     items.push_back(item);
   }
   items[1].castShadows = false;
@@ -72,9 +73,31 @@ TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
       EXPECT_EQ(item.mirrored, batch.mirrored);
       EXPECT_EQ(plan.instances[i].color, item.color);
       EXPECT_EQ(plan.instances[i].params.x, static_cast<float>(item.lightProbeUsage));
+      EXPECT_EQ(plan.instances[i].params.y, item.emission);
     }
   }
   EXPECT_EQ(next, 12u);
+}
+
+TEST(PlanBatches, RoundShapesThatLookSmallTakeTheCoarseMesh) {
+  // Radius 0.87 seen from 5 m looks big, from 100 m small; a box is a box at any distance.
+  std::vector<DrawItem> items = {box(5), box(100), box(100), box(5)};
+  items[0].shape = Shape::Sphere;
+  items[1].shape = Shape::Sphere;
+  items[2].shape = Shape::Cylinder;
+  BatchPlan plan;
+  planBatches(items, all(items.size()), Vec3(0.0f), plan);
+  ASSERT_EQ(plan.batches.size(), 4u);
+  for (const InstanceBatch& batch : plan.batches) {
+    const float x = plan.instances[batch.first].model[3].x;
+    EXPECT_EQ(batch.coarse, x > 50.0f && batch.shape != Shape::Box)
+        << static_cast<int>(batch.shape) << " at " << x;
+  }
+  // The near and the far sphere never share a batch.
+  items[1].centre.x = 5.0f;
+  items[1].model = items[0].model;
+  planBatches(items, all(items.size()), Vec3(0.0f), plan);
+  EXPECT_EQ(plan.batches.size(), 3u);
 }
 
 TEST(PlanBatches, DrawsOpaqueNearToFarThenSeeThroughFarToNear) {

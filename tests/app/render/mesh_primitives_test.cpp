@@ -114,5 +114,21 @@ TEST(MeshPrimitives, EveryShapeHasItsMesh) {
   EXPECT_EQ(makeShapeMesh(Shape::Plane).vertices.size(), makePlane().vertices.size());
 }
 
+TEST(MeshPrimitives, CoarseRoundShapesHaveFewerFacesInTheSameBounds) {
+  for (Shape shape : {Shape::Cylinder, Shape::Sphere, Shape::Capsule}) {
+    const MeshData fine = makeShapeMesh(shape);
+    const MeshData coarse = makeShapeMesh(shape, true);
+    EXPECT_LT(coarse.indices.size() * 2, fine.indices.size()) << static_cast<int>(shape);
+    const MeshBounds a = meshBounds(fine);
+    const MeshBounds b = meshBounds(coarse);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(a.min[axis], b.min[axis], 0.02f) << static_cast<int>(shape);
+      EXPECT_NEAR(a.max[axis], b.max[axis], 0.02f) << static_cast<int>(shape);
+    }
+  }
+  // A box has no faces to spare.
+  EXPECT_EQ(makeShapeMesh(Shape::Box, true).indices.size(), makeBox().indices.size());
+}
+
 }  // namespace
 }  // namespace vondra::app

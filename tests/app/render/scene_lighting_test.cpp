@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "platform/render/light.h"
 
@@ -89,6 +91,25 @@ TEST_F(SceneLightingTest, ANightLightDimsTheAmbientAndTheSky) {
   EXPECT_LT(night.groundAmbient.r, day.groundAmbient.r * 0.7f);
   EXPECT_LT(night.skyBrightness, day.skyBrightness * 0.7f);
   EXPECT_LT(night.directional[0].color.r, day.directional[0].color.r);
+}
+
+TEST_F(SceneLightingTest, OfMoreLampsThanTheShadersTakeThoseNearestTheEyeAreKept) {
+  // A street of lamps 10 m apart along +z.
+  engine.loadSceneNow("Test", [&](Scene& s) {
+    for (int i = 0; i < 10; ++i)
+      addLight(s, "Lamp", Light::Type::Point, 1.0f).gameObject().transform().localPosition = {
+          0.0f, 6.0f, 10.0f * static_cast<float>(i)};
+  });
+  const SceneLighting nearEnd = collectLighting(engine, SkyLook{}, Vec3(0.0f, 2.0f, 62.0f));
+  ASSERT_EQ(nearEnd.local.size(), SceneLighting::kMaxLocal);
+  std::vector<float> kept;
+  for (const LocalLightData& light : nearEnd.local) kept.push_back(light.position.z);
+  EXPECT_EQ(kept, (std::vector<float>{50.0f, 60.0f, 70.0f, 80.0f}));  // in the order made
+
+  // Without an eye, the first made.
+  const SceneLighting anywhere = collectLighting(engine, SkyLook{});
+  ASSERT_EQ(anywhere.local.size(), SceneLighting::kMaxLocal);
+  EXPECT_EQ(anywhere.local.back().position.z, 30.0f);
 }
 
 TEST_F(SceneLightingTest, ASceneWithoutLightsStillGetsAKeyLightFromAbove) {
