@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/city/city_layout.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/parking_levels.h"
 
@@ -23,8 +24,13 @@ LevelContent streetStart(LevelSceneParts& parts, int number, const std::string& 
   platform::GameObject& level =
       parts.scene.createObject(mode + "Level" + std::to_string(number), &parts.levels);
   platform::GameObject& start = parts.scene.createObject("Start", &level);
-  start.transform().localPosition =
-      platform::Vec3{-6.0f + static_cast<float>(number % 3) * 6.0f, 0.0f, -30.0f};
+  // In the lane of a north-south street, a little further along for each level.
+  const CityStreet* street = cityLayout().street("NS3-2");
+  if (street != nullptr) {
+    start.transform().localPosition =
+        street->lanePoint(6.0f + static_cast<float>((number - 1) % 6) * 6.0f);
+    start.transform().setLocalEulerAngles(platform::Vec3{0.0f, street->heading, 0.0f});
+  }
   return {&level, &start, "Drive through the city.", "Follow the road."};
 }
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "garage/car_script.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/light.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/player_driver.h"
 #include "scenes/cars/car_handling.h"
@@ -105,6 +107,25 @@ GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const S
   const CarHandling handling = handlingFor(car);
   GameObject& root = scene.createObject(car.name, parent);
   root.tag = "Player";
+  // The figures the car selection shows as bars, from the same showroom figures.
+  auto& figures = root.addComponent<car_script>();
+  figures.accelration = static_cast<float>(car.acceleration) / 10.0f;
+  figures.speed = static_cast<float>(car.topSpeed) / 10.0f;
+  figures.brakes = static_cast<float>(car.braking) / 10.0f;
+  figures.steering = static_cast<float>(car.handling) / 10.0f;
+  figures.car_clr = figures.def_color = car.look.paint;
+
+  // Headlights, lit by the city's look at night: a beam down the road ahead.
+  GameObject& lamps = scene.createObject("Headlamps", &root);
+  lamps.tag = "Headlight";
+  lamps.transform().localPosition =
+      Vec3{0.0f, car.look.groundClearance + car.look.body.y * 0.8f, car.look.body.z * 0.5f + 0.2f};
+  lamps.transform().setLocalEulerAngles(Vec3{8.0f, 0.0f, 0.0f});
+  auto& beam = lamps.addComponent<platform::Light>();
+  beam.type = platform::Light::Type::Spot;
+  beam.intensity = 2.2f;
+  beam.color = platform::Color{1.0f, 0.95f, 0.8f, 1.0f};
+  beam.setEnabled(false);
 
   auto& body = root.addComponent<platform::Rigidbody>();
   body.mass = handling.mass;

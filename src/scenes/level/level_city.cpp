@@ -1,7 +1,7 @@
 #include "scenes/level/level_city.h"
 
 #include "garage/rotate.h"
-#include "platform/physics/box_collider.h"
+#include "scenes/city/city.h"
 #include "scenes/primitive_shapes.h"
 
 namespace vondra::scenes {
@@ -15,16 +15,9 @@ GameObject& buildLevelCityTemplate(platform::Scene& scene) {
   // The template stands shown under a hidden holder, so its copy is shown where it is put.
   GameObject& holder = scene.createObject("Templates");
   holder.setActive(false);
-  GameObject& city = scene.createObject("City", &holder);
-  GameObject& ground =
-      shapeObject(scene, &city, "Ground", Shape::Box, {600.0f, 1.0f, 600.0f}, {0.0f, -0.5f, 0.0f},
-                  plainSurface("CityGround", Color{0.3f, 0.5f, 0.3f, 1.0f}));
-  ground.addComponent<platform::BoxCollider>().size = Vec3{600.0f, 1.0f, 600.0f};
+  GameObject& city = buildCityTemplate(scene, holder);
+  city.setActive(true);
   return city;
-}
-
-Vec3 parkingCourse() {
-  return Vec3{0.0f, 0.0f, 0.0f};
 }
 
 GameObject& buildSkyPlane(platform::Scene& scene) {

@@ -6,8 +6,6 @@ namespace vondra::scenes {
 
 // The city every level is placed in, as an inactive template the director copies to the origin.
 platform::GameObject& buildLevelCityTemplate(platform::Scene& scene);
-// Where the "Parking" levels' course lies in the city: an open lot, ground at y = 0.
-platform::Vec3 parkingCourse();
 // A small aeroplane towing a banner high over the city.
 platform::GameObject& buildSkyPlane(platform::Scene& scene);
 

@@ -9,11 +9,13 @@
 #include "ads/show_medium_rectangle.h"
 #include "level/coin_label.h"
 #include "level/game_play.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "race/time_controller.h"
+#include "scenes/city/city_look.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
@@ -201,6 +203,19 @@ void buildSettingsPanel(LevelSceneBuild& build) {
     bindButton(
         button(build, panel, choice.name, choice.centre, {150.0f, 64.0f}, choice.text, kBlue),
         director, choice.operation);
+  // The city the director copied shows the same choice: lamps and lit windows at night, rain
+  // falling and wet roads in rain.
+  const struct {
+    const char* name;
+    void (CityLook::*look)();
+  } looks[] = {
+      {"Day", &CityLook::setDay}, {"Night", &CityLook::setNight}, {"Rain", &CityLook::startRain}};
+  for (const auto& look : looks) {
+    GameObject* choice = panel.findChild(look.name);
+    choice->getComponent<platform::Button>()->bind([choice, change = look.look] {
+      if (auto* city = choice->engine().findObjectOfType<CityLook>()) (city->*change)();
+    });
+  }
   GameObject& done = button(build, panel, "Close", {640.0f, 580.0f}, {240.0f, 70.0f}, "OK", kGreen);
   bindButton(done, director, "close");
   bindShow(done, panel, false);
@@ -208,7 +223,8 @@ void buildSettingsPanel(LevelSceneBuild& build) {
 }
 
 void buildEngineHint(LevelSceneBuild& build) {
-  GameObject& hint = block(build.scene, *build.ui, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
+  // On the HUD, so the pause panel and the others are drawn over it.
+  GameObject& hint = block(build.scene, *build.hud, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
                            Color{0.0f, 0.0f, 0.0f, 0.6f})
                          .gameObject();
   label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},

@@ -20,6 +20,7 @@
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_scene_parts.h"
+#include "scenes/level/rain_carry_over.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "state/analytics_reporter.h"
 
@@ -69,6 +70,8 @@ void buildCameras(LevelSceneBuild& build) {
   main.tag = "MainCamera";
   auto& lens = main.addComponent<platform::Camera>();
   lens.background = kDaySky;
+  // The city and the row of buildings round it fit in this; nothing further is drawn.
+  lens.farClip = 450.0f;
   auto& chase = main.addComponent<platform::VehicleCamera>();
   chase.distance = kChaseDistance;
   chase.height = kChaseHeight;
@@ -172,6 +175,7 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   director.plane = &buildSkyPlane(scene);
   buildLevels(build, completePanel, failedPanel);
 
+  directorObject.addComponent<RainCarryOver>();
   scene.createObject("AnalyticsReporter").addComponent<AnalyticsReporter>();
   addAdsManager(scene);
 }
