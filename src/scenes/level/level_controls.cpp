@@ -53,6 +53,12 @@ void buildDrivingControls(LevelSceneBuild& build) {
   label(build.scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
   wheel.setActive(false);
   controls.steeringWheel = &wheel;
+  // Pausing belongs to driving: once the level is over (the controls are taken away) it cannot
+  // freeze the way to the next level.
+  GameObject& pause =
+      roundButton(build, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kPanelButton);
+  bindButton(pause, build.director, "Pause");
+  build.timer.buttonPaused = &pause;
   // The player drives once the level's task has been read.
   canvas.setActive(false);
   build.director.DrvCanvas = &canvas;
@@ -93,6 +99,14 @@ void buildControlPanel(LevelSceneBuild& build) {
   unlocked.setActive(false);
   director.seatLock = &locked;
   director.seatunlock = &unlocked;
+
+  // The hint that goes with the engine button; every panel is drawn over it.
+  GameObject& hint = block(build.scene, canvas, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
+                           Color{0.0f, 0.0f, 0.0f, 0.6f})
+                         .gameObject();
+  label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},
+        "Press ENGINE to start the engine", 26.0f, kWhite);
+  director.message = &hint;
 
   bindButton(
       roundButton(build, canvas, "Help", {80.0f, 250.0f}, {110.0f, 64.0f}, "Help", kPanelButton),

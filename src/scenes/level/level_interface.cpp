@@ -105,9 +105,6 @@ void buildHud(LevelSceneBuild& build) {
   auto& coins = hud.addComponent<CoinLabel>();
   coins.label =
       &label(build.scene, hud, "Coins", {1170.0f, 128.0f}, {130.0f, 50.0f}, "0", 30.0f, kGold);
-  GameObject& pause = button(build, hud, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue);
-  bindButton(pause, build.director, "Pause");
-  build.timer.buttonPaused = &pause;
   auto& banner = hud.addComponent<ShowBannerAds>();
   banner._BannerPosition = BannerPosition::TopCenter;
 }
@@ -222,16 +219,6 @@ void buildSettingsPanel(LevelSceneBuild& build) {
   build.settings = &panel;
 }
 
-void buildEngineHint(LevelSceneBuild& build) {
-  // On the HUD, so the pause panel and the others are drawn over it.
-  GameObject& hint = block(build.scene, *build.hud, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
-                           Color{0.0f, 0.0f, 0.0f, 0.6f})
-                         .gameObject();
-  label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},
-        "Press ENGINE to start the engine", 26.0f, kWhite);
-  build.director.message = &hint;
-}
-
 }  // namespace
 
 void buildLevelInterface(LevelSceneBuild& build) {
@@ -248,7 +235,6 @@ void buildLevelInterface(LevelSceneBuild& build) {
   buildLevelSelection(build);
   buildSettingsPanel(build);
   build.helpHolder = &group(build, ui, "HelpPlaques");
-  buildEngineHint(build);
 }
 
 GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string& objective,
