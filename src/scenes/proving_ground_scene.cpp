@@ -12,6 +12,7 @@
 #include "scenes/cars/drivable_car.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/proving_ground_guide.h"
+#include "scenes/shown_car.h"
 
 namespace vondra::scenes {
 
@@ -32,7 +33,6 @@ struct Box {
   Vec3 size;
 };
 
-constexpr int kCar = 0;  // the free car
 const Vec3 kStart{-4.0f, 0.0f, -55.0f};
 constexpr float kStartYaw = 0.0f;
 
@@ -310,13 +310,17 @@ void buildProvingGroundScene(platform::Scene& scene) {
   GameObject& start = scene.createObject("Start");
   start.transform().localPosition = kStart;
   start.transform().setLocalEulerAngles({0.0f, kStartYaw, 0.0f});
-  GameObject& car = buildDrivableCar(scene, nullptr, kCar);
-  car.transform().localPosition = start.transform().localPosition;
-  car.transform().localRotation = start.transform().localRotation;
-
+  // Every car stands at the start, the stored one shown: any car can be tried here.
+  auto& shown = start.addComponent<ShownCar>();
+  const auto& cars = carCatalogue();
+  for (const ShowroomCar& look : cars) {
+    GameObject& car = buildDrivableCar(scene, nullptr, look);
+    car.transform().localPosition = start.transform().localPosition;
+    car.transform().localRotation = start.transform().localRotation;
+    shown.cars.push_back(&car);
+  }
   auto& guide = gate.addComponent<ProvingGroundGuide>();
   guide.parkingBox = &parkingBox;
-  guide.car = &car;
 }
 
 }  // namespace vondra::scenes

@@ -57,6 +57,7 @@ class Engine {
   // The store every component reads; the owner of the engine provides it.
   void setSettings(Settings* settings) { settings_ = settings; }
   Settings& settings() const;
+  bool hasSettings() const { return settings_ != nullptr; }
 
   // Services by type: created on first use when default-constructible, else provided.
   template <class T>
