@@ -110,8 +110,10 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
   const float lightY = bodyTop - 0.12f;
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * (halfWidth - 0.25f);
+    // Tagged so that the city's night lights them.
     part(scene, car, side < 0 ? "HeadlightL" : "HeadlightR", Shape::Box, {0.3f, 0.12f, 0.04f},
-         {x, lightY, halfLength + 0.01f}, headlight);
+         {x, lightY, halfLength + 0.01f}, headlight)
+        .tag = "Headlight";
     part(scene, car, side < 0 ? "TaillightL" : "TaillightR", Shape::Box, {0.3f, 0.12f, 0.04f},
          {x, lightY, -halfLength - 0.01f}, taillight);
   }

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/render/mesh_renderer.h"
 #include "scenes/city/city_textures.h"
 
 namespace vondra::scenes {
@@ -83,8 +84,11 @@ void CityLook::apply() {
   for (Light* light : streetLights)
     if (light != nullptr) light->setEnabled(night_);
   // The cars on the streets drive with their headlights on at night.
-  for (platform::GameObject* lamps : engine().findAllWithTag("Headlight"))
+  for (platform::GameObject* lamps : engine().findAllWithTag("Headlight")) {
     for (Light* light : lamps->getComponents<Light>()) light->setEnabled(night_);
+    if (auto* glass = lamps->getComponent<platform::MeshRenderer>(); glass && glass->material)
+      glass->material->setFloat(kEmission, night_ ? kGlowAtNight : 0.0f);
+  }
   if (lampGlows != nullptr) lampGlows->setActive(night_);
   for (const Facade& facade : facades) {
     if (facade.material == nullptr) continue;
