@@ -164,6 +164,9 @@ void UI_Manager::onStart() {
     CurrentActiveCarIndex = stored;
   }
   if (GameObject* car = entry(Cars, CurrentActiveCarIndex, "Cars")) car->setActive(true);
+  // The stats panel describes the car on the turntable, whichever was stored.
+  specccc = CurrentActiveCarIndex;
+  if (!spec.empty()) specficationon();
   CarsLocker();
 }
 

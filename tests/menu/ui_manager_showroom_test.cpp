@@ -42,6 +42,19 @@ TEST_F(Showroom, NextAndPreviousStopAtTheEnds) {
   EXPECT_THAT(shownEntries(manager->spec), ElementsAre(2));
 }
 
+TEST_F(Showroom, TheStatsPanelDescribesTheStoredCarAndFollowsTheArrows) {
+  settings->setInt(keys::SelectedVehicle, 2);
+  start();
+  EXPECT_THAT(shownEntries(manager->Cars), ElementsAre(2));
+  EXPECT_THAT(shownEntries(manager->spec), ElementsAre(2));
+  manager->Next();
+  EXPECT_THAT(shownEntries(manager->spec), ElementsAre(3));
+  manager->Previous();
+  manager->Previous();
+  EXPECT_THAT(shownEntries(manager->Cars), ElementsAre(1));
+  EXPECT_THAT(shownEntries(manager->spec), ElementsAre(1));
+}
+
 TEST_F(Showroom, TheFirstCarIsSelectedWithOnePress) {
   start();
   manager->CarsSelection->setActive(true);
