@@ -90,6 +90,8 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   }
   const bool fixedRun = options.frames.has_value() || options.script.has_value();
   const bool realTime = frontend == nullptr && (!options.headless || !fixedRun);
+  // Played in the terminal, the game's own lines are all there is to see of it.
+  if (options.headless && realTime) options.log = true;
 
   SessionConfig config;
   config.dataDir = dataDir;

@@ -98,5 +98,21 @@ TEST(VondraBinary, ADataDirectoryInUseExitsThree) {
   EXPECT_THAT(run.err, StartsWith("vondra: "));
 }
 
+TEST(VondraBinary, PlayedHeadlessInRealTimeItPrintsWhatHappens) {
+  TempDir dir;
+  const fs::path out = dir.path() / "stdout.txt";
+  // Played until the player stops it with Ctrl+C.
+  const std::string command =
+      shellQuoted(VONDRA_BINARY) + " --headless --data-dir " + shellQuoted(dir.path().string()) +
+      " >" + shellQuoted(out.string()) +
+      " 2>/dev/null </dev/null & pid=$!; sleep 2; kill -INT $pid; wait $pid";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(raw != -1 && WIFEXITED(raw)) << raw;
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << "a stop asked for is a clean end";
+  const std::string printed = readAll(out);
+  EXPECT_THAT(printed, HasSubstr("scene: Startup"));
+  EXPECT_THAT(printed, HasSubstr("Vondra\n")) << "the game's own log lines";
+}
+
 }  // namespace
 }  // namespace vondra
