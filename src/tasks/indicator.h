@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace vondra::platform {
+class Text;
+}
+
+namespace vondra {
+
+// Road etiquette on the player's car: "use" markers show a hint, "off" markers take 100 coins
+// (at most once a second), "hit" obstacles count towards the level's hit limit; the coin
+// balance is shown every frame.
+class indicator : public platform::Component {
+  VONDRA_COMPONENT(indicator)
+ public:
+  static constexpr int kPenalty = 100;
+  static constexpr int kBonus = 100;
+  static constexpr float kMessageSeconds = 1.0f;
+  static constexpr float kPenaltyPause = 1.0f;
+
+  platform::GameObject* textUse = nullptr;
+  platform::GameObject* textBonus = nullptr;
+  platform::GameObject* textDeduct = nullptr;
+  static inline bool leftcheckIndicator = false;
+  static inline bool rightcheckindicator = false;
+  platform::Text* SCORE = nullptr;
+
+  void onStart() override;
+  void onUpdate() override;
+  void onTriggerEnter(platform::Collider& other) override;
+  void onCollisionEnter(platform::Collision& collision) override;
+
+  // Timed sequences.
+  platform::Sequence use();
+  platform::Sequence deduct();
+  platform::Sequence bonus();
+  platform::Sequence offAgain();
+
+  bool deductionAllowed() const { return offcheck; }
+
+ private:
+  void show(platform::GameObject* object, bool shown, const char* field);
+
+  bool offcheck = false;
+  bool warnedScore_ = false;
+};
+
+}  // namespace vondra

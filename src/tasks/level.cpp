@@ -1,0 +1,50 @@
+#include "tasks/level.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+
+namespace vondra {
+
+const platform::TypeInfo& level::staticType() {
+  using L = level;
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info = platform::TypeBuilder<L>("level")
+                                  .op("hitt", &L::hitt)
+                                  .field("failedPanel", &L::failedPanel)
+                                  .field("controls", &L::controls)
+                                  .field("HitText", &L::HitText)
+                                  .field("bgAudioSource", &L::bgAudioSource)
+                                  .scalar("totalHit", &L::totalHit)
+                                  .scalar("mission", &L::mission)
+                                  .build();
+    // Class-wide, so no member pointer; first, as in the component's fields.
+    info.scalars.insert(info.scalars.begin(),
+                        {"hitcount", platform::ScalarFieldInfo::Kind::Int,
+                         [](const platform::Component&) { return static_cast<double>(hitcount); }});
+    return info;
+  }();
+  return type;
+}
+
+void level::onStart() {
+  instance = this;
+  hitcount = 0;
+  mission = false;
+}
+
+void level::onDestroy() {
+  // A class-wide reference must not outlive its scene.
+  if (instance == this) instance = nullptr;
+}
+
+void level::hitt() {
+  if (bgAudioSource == nullptr) {
+    engine().log().write("level: bgAudioSource is not set; step skipped");
+    return;
+  }
+  bgAudioSource->clip = bgAudioClips;
+  bgAudioSource->play();
+}
+
+}  // namespace vondra

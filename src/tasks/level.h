@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/component.h"
+
+namespace vondra::platform {
+class AudioClip;
+class AudioSource;
+class Text;
+}  // namespace vondra::platform
+
+namespace vondra {
+
+// The hit limit of a level. Holds the class-wide count of obstacle hits, which the car's
+// indicator raises and a new level starts afresh.
+class level : public platform::Component {
+  VONDRA_COMPONENT(level)
+ public:
+  static inline int hitcount = 0;
+  int totalHit = 0;
+  platform::GameObject* failedPanel = nullptr;
+  platform::GameObject* controls = nullptr;
+  platform::Text* HitText = nullptr;
+  bool mission = false;
+  platform::AudioSource* bgAudioSource = nullptr;
+  std::shared_ptr<platform::AudioClip> bgAudioClips;
+  static inline level* instance = nullptr;
+
+  void onStart() override;
+  void onDestroy() override;
+
+  // Plays bgAudioClips on bgAudioSource.
+  void hitt();
+};
+
+}  // namespace vondra

@@ -1,0 +1,91 @@
+#include "tasks/parking_impossible_lot.h"
+
+#include <string>
+
+#include "level/level_outcome.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/settings.h"
+#include "race/time_controller.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+#include "state/stored_progress.h"
+
+namespace vondra {
+
+using platform::GameObject;
+
+namespace {
+constexpr int kCompletePanel = 0;
+}
+
+const platform::TypeInfo& ImpossibleParkingLot::staticType() {
+  using P = ImpossibleParkingLot;
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info =
+        platform::TypeBuilder<P>("ImpossibleParkingLot").field("controls", &P::controls).build();
+    // A sequence, so it starts rather than runs.
+    info.operations.push_back({"Wait", platform::OperationInfo::Argument::None,
+                               [](platform::Component& c, std::string_view) {
+                                 auto& zone = static_cast<P&>(c);
+                                 zone.startSequence(zone.Wait());
+                               }});
+    info.scalars.push_back(
+        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
+           return static_cast<double>(static_cast<const P&>(c).count());
+         }});
+    return info;
+  }();
+  return type;
+}
+
+void ImpossibleParkingLot::onTriggerEnter(platform::Collider& other) {
+  if (other.gameObject().tag == "body") startSequence(Wait());
+}
+
+platform::Sequence ImpossibleParkingLot::Wait() {
+  co_await platform::wait(kDelay);
+  complete();
+}
+
+void ImpossibleParkingLot::complete() {
+  platform::DebugLog& log = engine().log();
+  if (completed_) {
+    log.write(
+        "ImpossibleParkingLot: this zone has already completed the level; no second completion");
+    return;
+  }
+  if (TimeController::isTimeOver || !LevelOutcome::complete()) {
+    log.write("ImpossibleParkingLot: the level is already over; no completion");
+    return;
+  }
+  completed_ = true;
+  GameObject* car = engine().findWithTag("Player");
+  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
+  if (body != nullptr)
+    body->isKinematic = true;
+  else
+    log.write("ImpossibleParkingLot: no rigid body on an active \"Player\"; the car is not frozen");
+  if (controls != nullptr)
+    controls->setActive(false);
+  else
+    log.write("ImpossibleParkingLot: controls is not set; step skipped");
+  GameObject* ui = engine().findWithTag("UI");
+  GameObject* panel = ui != nullptr ? ui->child(kCompletePanel) : nullptr;
+  if (panel != nullptr)
+    panel->setActive(true);
+  else
+    log.write(ui == nullptr ? "ImpossibleParkingLot: no active object tagged \"UI\"; step skipped"
+                            : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
+
+  platform::Settings& settings = engine().settings();
+  addScore(settings, kReward);
+  const int n = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
+  settings.setString(keys::numbered(keys::StuntLevelPrefix, n + 1), keys::LevelUnlocked);
+  TimeController::parktest = true;
+  CFS = 0.0f;
+  log.write("hello");
+}
+
+}  // namespace vondra

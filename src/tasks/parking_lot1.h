@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace vondra::platform {
+class Image;
+}
+
+namespace vondra {
+
+// A bay that only shows its wheel count on a progress bar; it completes nothing.
+class ParkingLot1 : public platform::Component {
+  VONDRA_COMPONENT(ParkingLot1)
+ public:
+  platform::Image* progress = nullptr;
+  platform::GameObject* FullImage = nullptr;
+  bool stay = false;
+  bool exit = false;
+
+  void onTriggerEnter(platform::Collider& other) override;
+  void onTriggerExit(platform::Collider& other) override;
+  void onUpdate() override;
+
+  float count() const { return CFS; }
+
+ private:
+  float CFS = 0.0f;
+  bool warnedProgress_ = false;
+};
+
+}  // namespace vondra
