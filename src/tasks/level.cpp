@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
+#include "race/hit_limit.h"
 
 namespace vondra {
 
@@ -45,6 +46,10 @@ void level::hitt() {
   }
   bgAudioSource->clip = bgAudioClips;
   bgAudioSource->play();
+}
+
+void level::onUpdate() {
+  updateHitLimit(*this);
 }
 
 }  // namespace vondra

@@ -28,6 +28,8 @@ class level : public platform::Component {
   static inline level* instance = nullptr;
 
   void onStart() override;
+  // The hit limit: fails the level once the hits run out (race/hit_limit.h).
+  void onUpdate() override;
   void onDestroy() override;
 
   // Plays bgAudioClips on bgAudioSource.

@@ -19,6 +19,7 @@ TEST_F(LevelHitCount, AStartResetsTheHitCountAndTakesTheInstanceUntilItsSceneGoe
   level* limit = nullptr;
   build([&](platform::Scene& scene) {
     limit = &scene.createObject("HitLimit").addComponent<level>();
+    limit->totalHit = 5;  // hits to spare: the limit stays out of it
     limit->mission = true;
   });
   frames(1);

@@ -1,0 +1,66 @@
+#include "race/completescript.h"
+
+#include <string>
+
+#include "level/level_outcome.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/store/settings.h"
+#include "platform/vehicle/car_controller.h"
+#include "race/levelstart.h"
+#include "race/race_game_play.h"
+#include "race/race_step.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+#include "state/stored_progress.h"
+
+namespace vondra {
+
+namespace {
+constexpr int kFinishCoins = 1000;
+}
+
+const platform::TypeInfo& completescript::staticType() {
+  using C = completescript;
+  static const platform::TypeInfo type =
+      platform::TypeBuilder<C>("completescript").field("CompletePanel", &C::CompletePanel).build();
+  return type;
+}
+
+int completescript::finishedLevel() {
+  if (RaceGamePlay::instance != nullptr) return RaceGamePlay::instance->playedLevel();
+  return readLevelNumber(engine().settings(), engine().log(), keys::StuntLevel,
+                         kFallbackLevelNumber);
+}
+
+void completescript::onTriggerEnter(platform::Collider& other) {
+  if (other.gameObject().tag != "complete") return;
+  // Each of the car's colliders crosses the finish; the race completes once, and not after
+  // it has failed.
+  if (!LevelOutcome::complete()) {
+    raceLog(*this, "the race is already over; the finish is ignored");
+    return;
+  }
+  if (levelstart::instance != nullptr)
+    levelstart::instance->completecamera();
+  else
+    raceLog(*this, "no levelstart; the finish camera is skipped");
+  if (RaceGamePlay::instance != nullptr)
+    setShownOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
+  else
+    raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
+  platform::Settings& settings = engine().settings();
+  addScore(settings, kFinishCoins);
+  if (auto* car = getComponent<platform::CarController>())
+    car->setEnabled(false);
+  else
+    raceLog(*this, "no CarController on " + gameObject().name + "; the car is not let go");
+  settings.setString(keys::numbered(keys::StuntLevelPrefix, finishedLevel() + 1),
+                     keys::LevelUnlocked);
+  if (levelstart::instance != nullptr)
+    levelstart::instance->setRaceSound(false);
+  else
+    raceLog(*this, "no levelstart; the race sound is not switched off");
+}
+
+}  // namespace vondra

@@ -1,0 +1,66 @@
+#include "race/hit_limit.h"
+
+#include <string>
+#include <string_view>
+
+#include "level/level_outcome.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/text.h"
+#include "race/race_step.h"
+#include "race/time_controller.h"
+#include "tasks/level.h"
+
+namespace vondra {
+
+namespace {
+
+// The limits that last said they have no label, or ignore a reached limit: each is said once
+// per level, not every frame.
+platform::Handle<platform::Component> toldNoLabel;
+platform::Handle<platform::Component> toldOver;
+
+void sayOnce(level& limit, platform::Handle<platform::Component>& told, std::string_view line) {
+  if (told.get() == &limit) return;
+  told = limit.handle();
+  raceLog(limit, line);
+}
+
+void show(level& limit, const std::string& text) {
+  if (limit.HitText != nullptr)
+    limit.HitText->text = text;
+  else
+    sayOnce(limit, toldNoLabel, "HitText is not set; the hits left are not shown");
+}
+
+void freezePlayer(level& limit) {
+  platform::GameObject* car = limit.engine().findWithTag("Player");
+  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
+  if (body != nullptr)
+    body->isKinematic = true;
+  else
+    raceLog(limit, "no rigid body on an active \"Player\"; the car is not frozen");
+}
+
+}  // namespace
+
+void updateHitLimit(level& limit) {
+  const int left = limit.totalHit - level::hitcount;
+  if (left > 0 || limit.mission) {
+    show(limit, std::to_string(left));
+    return;
+  }
+  show(limit, "0");
+  // A completed (or otherwise failed) level keeps its outcome.
+  if (!LevelOutcome::fail()) {
+    sayOnce(limit, toldOver, "the level is already over; the hit limit does not fail it");
+    return;
+  }
+  setShownOrLog(limit, limit.failedPanel, true, "failedPanel");
+  setShownOrLog(limit, limit.controls, false, "controls");
+  freezePlayer(limit);
+  limit.mission = true;
+  TimeController::isTimeOver = true;
+}
+
+}  // namespace vondra

@@ -1,0 +1,102 @@
+#include "race/levelstart.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "race/race_game_play.h"
+#include "race/race_step.h"
+
+namespace vondra {
+
+using platform::Sequence;
+
+namespace {
+constexpr float kSign = 1.0f;
+constexpr float kFinishShot = 3.0f;
+}  // namespace
+
+const platform::TypeInfo& levelstart::staticType() {
+  using L = levelstart;
+  static const platform::TypeInfo type = platform::TypeBuilder<L>("levelstart")
+                                             .op("countDo", &L::countDo)
+                                             .op("completecamera", &L::completecamera)
+                                             .op("cam", &L::cam)
+                                             .field("three", &L::three)
+                                             .field("two", &L::two)
+                                             .field("one", &L::one)
+                                             .field("go", &L::go)
+                                             .field("dummycars", &L::dummycars)
+                                             .field("Aicar", &L::Aicar)
+                                             .field("DRVCanves", &L::DRVCanves)
+                                             .field("coundownpanel", &L::coundownpanel)
+                                             .field("script", &L::script)
+                                             .field("drvCam", &L::drvCam)
+                                             .field("compCam", &L::compCam)
+                                             .build();
+  return type;
+}
+
+void levelstart::onCreate() {
+  instance = this;
+}
+
+void levelstart::onStart() {
+  // The previous scene may have left the game stopped (a failed race).
+  engine().time().timeScale = 1.0f;
+  startSequence(ccount());
+}
+
+void levelstart::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void levelstart::countDo() {
+  startSequence(ccount());
+}
+
+Sequence levelstart::ccount() {
+  setShownOrLog(*this, dummycars, true, "dummycars");
+  setShownOrLog(*this, three, true, "three");
+  co_await platform::wait(kSign);
+  setShownOrLog(*this, three, false, "three");
+  setShownOrLog(*this, two, true, "two");
+  co_await platform::wait(kSign);
+  setShownOrLog(*this, two, false, "two");
+  setShownOrLog(*this, one, true, "one");
+  co_await platform::wait(kSign);
+  setShownOrLog(*this, one, false, "one");
+  setShownOrLog(*this, go, true, "go");
+  co_await platform::wait(kSign);
+  setShownOrLog(*this, go, false, "go");
+  setShownOrLog(*this, dummycars, false, "dummycars");
+  setShownOrLog(*this, Aicar, true, "Aicar");
+  setShownOrLog(*this, DRVCanves, true, "DRVCanves");
+  setShownOrLog(*this, coundownpanel, false, "coundownpanel");
+  setRaceSound(true);
+}
+
+void levelstart::setRaceSound(bool enabled) {
+  auto* sound = script != nullptr ? script->getComponent<platform::AudioSource>() : nullptr;
+  if (sound == nullptr) {
+    raceLog(*this, script == nullptr ? "script is not set; step skipped"
+                                     : "script has no AudioSource; step skipped");
+    return;
+  }
+  sound->setEnabled(enabled);
+}
+
+void levelstart::completecamera() {
+  setShownOrLog(*this, drvCam, false, "drvCam");
+  setShownOrLog(*this, compCam, true, "compCam");
+  setShownOrLog(*this, Aicar, false, "Aicar");
+  invoke("cam", kFinishShot);
+}
+
+void levelstart::cam() {
+  if (RaceGamePlay::instance == nullptr) {
+    raceLog(*this, "no RaceGamePlay; the race-complete panel is not shown");
+    return;
+  }
+  setShownOrLog(*this, RaceGamePlay::instance->compeletePanel, true, "RaceGamePlay.compeletePanel");
+}
+
+}  // namespace vondra

@@ -1,0 +1,135 @@
+// RaceGamePlay: pause and resume, leaving the scene, and the road from a finished race through
+// the in-scene level selection to the next one.
+
+#include <optional>
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "platform/core/engine.h"
+#include "platform/store/settings.h"
+#include "platform/ui/selection.h"
+#include "race/race_game_play.h"
+#include "race/race_step.h"
+#include "state/analytics_reporter.h"
+#include "state/level_number.h"
+#include "state/stored_keys.h"
+#include "state/stored_progress.h"
+
+namespace vondra {
+
+using platform::GameObject;
+using platform::Sequence;
+
+namespace {
+constexpr float kBeforeAd = 1.5f;
+constexpr float kAfterAd = 2.0f;
+}  // namespace
+
+void RaceGamePlay::showInterstitial() {
+  if (AdsManager::Instance != nullptr)
+    AdsManager::Instance->ShowInterstitialAd();
+  else
+    raceLog(*this, "no ad manager; the interstitial is skipped");
+}
+
+// ---- leaving the scene ----
+
+void RaceGamePlay::restartLevel() {
+  engine().loadScene("RacingScene");
+  AnalyticsReporter::report("RacingMode_RestartBtn Select");
+}
+
+void RaceGamePlay::home() {
+  engine().loadScene("MainMenu");
+  AnalyticsReporter::report("RacingMode_HomeBtn Select");
+}
+
+// ---- pause ----
+
+void RaceGamePlay::pause() {
+  setShownOrLog(*this, DRVCanves, false, "DRVCanves");
+  setShownOrLog(*this, pausedPanel, true, "pausedPanel");
+  engine().time().timeScale = 0.0f;
+  AnalyticsReporter::report("RacingMode_Pause Select");
+}
+
+void RaceGamePlay::resume() {
+  engine().time().timeScale = 1.0f;
+  setShownOrLog(*this, DRVCanves, true, "DRVCanves");
+  setShownOrLog(*this, pausedPanel, false, "pausedPanel");
+  AnalyticsReporter::report("RacingMode_ResumeBtn Select");
+}
+
+// ---- next race ----
+
+void RaceGamePlay::next() {
+  setShownOrLog(*this, compeletePanel, false, "compeletePanel");
+  setShownOrLog(*this, loadingPanel, true, "loadingPanel");
+  StuntLocker();
+  startSequence(load());
+  AnalyticsReporter::report("RacingMode_NextBtn Select");
+}
+
+Sequence RaceGamePlay::load() {
+  co_await platform::wait(kBeforeAd);
+  showInterstitial();
+  co_await platform::wait(kAfterAd);
+  setShownOrLog(*this, levelSelection, true, "levelSelection");
+  setShownOrLog(*this, loadingPanel, false, "loadingPanel");
+}
+
+void RaceGamePlay::SaveSelectedLevel() {
+  GameObject* pressed = engine().service<platform::Selection>().current();
+  if (pressed == nullptr) {
+    raceLog(*this, "SaveSelectedLevel with no selected level button; nothing stored");
+    return;
+  }
+  const std::string name = pressed->name;
+  // The reloaded scene reads the stored text as a level number.
+  const std::optional<int> level = parseLevelNumber(name);
+  if (!level || *level < 1) {
+    raceLog(*this, "selected element \"" + name + "\" is not a level number; nothing stored");
+    return;
+  }
+  engine().settings().setString(keys::StuntLevel, std::to_string(*level));
+  setShownOrLog(*this, nextBtns, true, "nextBtns");
+  AnalyticsReporter::report(" RacingMode_LevelNo " + name + " Select");
+}
+
+void RaceGamePlay::nextlevel() {
+  setShownOrLog(*this, loadingPanel, true, "loadingPanel");
+  startSequence(load1());
+  AnalyticsReporter::report("RacingMode_Level Select");
+}
+
+Sequence RaceGamePlay::load1() {
+  co_await platform::wait(kBeforeAd);
+  showInterstitial();
+  co_await platform::wait(kAfterAd);
+  engine().loadScene(scene().buildIndex());
+}
+
+// ---- level locks ----
+
+void RaceGamePlay::StuntLocker() {
+  lockLevels(keys::StuntLevelPrefix);
+}
+
+void RaceGamePlay::WashLocker() {
+  lockLevels(keys::LevelPrefix);
+}
+
+void RaceGamePlay::lockLevels(std::string_view prefix) {
+  const platform::Settings& settings = engine().settings();
+  for (std::size_t j = 0; j < Levels.size(); ++j) {
+    const int index = static_cast<int>(j);
+    // A missing locked look is skipped; the open button still follows its flag.
+    GameObject* locked = entry(LockedLevels, index, "LockedLevels");
+    GameObject* open = entry(Levels, index, "Levels");
+    const bool unlocked = isUnlockKeySet(settings, keys::numbered(prefix, index + 2));
+    if (locked != nullptr) locked->setActive(!unlocked);
+    if (open != nullptr) open->setActive(unlocked);
+  }
+}
+
+}  // namespace vondra
