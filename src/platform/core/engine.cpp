@@ -396,7 +396,7 @@ void Engine::disableNow(Component& c) {
 }
 
 void Engine::registerComponent(Component& component) {
-  component.handle_ = HandleTable::instance().add(&component);
+  component.handle_ = HandleTable::instance().add(&component, HandleKind::Component);
   components_.push_back(&component);
   updaters_.push_back(&component);
   lateUpdaters_.push_back(&component);
@@ -452,7 +452,8 @@ void Engine::requestStart(Component& c) {
 void Engine::runPendingStarts() {
   // onStart may create components whose own onStart then runs in this same step.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-    auto* c = static_cast<Component*>(HandleTable::instance().get(pendingStarts_[i]));
+    auto* c = static_cast<Component*>(
+        HandleTable::instance().get(pendingStarts_[i], HandleKind::Component));
     if (c == nullptr) continue;
     c->pendingStart_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;  // asks again when enabled
@@ -563,7 +564,7 @@ void Engine::lateUpdateWalk() {
 
 namespace {
 Component* componentAt(HandleTable::Id id) {
-  return static_cast<Component*>(HandleTable::instance().get(id));
+  return static_cast<Component*>(HandleTable::instance().get(id, HandleKind::Component));
 }
 std::string ownerText(HandleTable::Id id) {
   const Component* owner = componentAt(id);

@@ -10,7 +10,7 @@ namespace vondra::platform {
 
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), scene_(&scene), transform_(*this) {
-  handle_ = HandleTable::instance().add(this);
+  handle_ = HandleTable::instance().add(this, HandleKind::Object);
 }
 
 GameObject::~GameObject() {

@@ -7,7 +7,7 @@ HandleTable& HandleTable::instance() {
   return table;
 }
 
-HandleTable::Id HandleTable::add(void* target) {
+HandleTable::Id HandleTable::add(void* target, HandleKind kind) {
   std::uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
@@ -17,6 +17,7 @@ HandleTable::Id HandleTable::add(void* target) {
     slots_.push_back(Slot{});
   }
   slots_[index].target = target;
+  slots_[index].kind = kind;
   return Id{index, slots_[index].generation};
 }
 
@@ -30,10 +31,10 @@ void HandleTable::remove(Id id) {
   free_.push_back(id.index);
 }
 
-void* HandleTable::get(Id id) const {
+void* HandleTable::get(Id id, HandleKind kind) const {
   if (id.index == 0 || id.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.target : nullptr;
+  return slot.generation == id.generation && slot.kind == kind ? slot.target : nullptr;
 }
 
 }  // namespace vondra::platform

@@ -22,24 +22,49 @@ TEST(HandleTable, AStaleIdReadsNullEvenWhenItsSlotIsReused) {
   HandleTable& table = HandleTable::instance();
   int first = 1;
   int second = 2;
-  const HandleTable::Id old = table.add(&first);
-  EXPECT_EQ(table.get(old), &first);
+  constexpr HandleKind kind = HandleKind::Object;
+  const HandleTable::Id old = table.add(&first, kind);
+  EXPECT_EQ(table.get(old, kind), &first);
   table.remove(old);
-  const HandleTable::Id reused = table.add(&second);
+  const HandleTable::Id reused = table.add(&second, kind);
   ASSERT_EQ(reused.index, old.index);
   EXPECT_NE(reused.generation, old.generation);
-  EXPECT_EQ(table.get(old), nullptr);
-  EXPECT_EQ(table.get(reused), &second);
+  EXPECT_EQ(table.get(old, kind), nullptr);
+  EXPECT_EQ(table.get(reused, kind), &second);
   table.remove(old);  // a stale remove leaves the new occupant alone
-  EXPECT_EQ(table.get(reused), &second);
+  EXPECT_EQ(table.get(reused, kind), &second);
   table.remove(reused);
-  EXPECT_EQ(table.get(reused), nullptr);
+  EXPECT_EQ(table.get(reused, kind), nullptr);
 }
 
 TEST(HandleTable, ZeroMeansNone) {
-  EXPECT_EQ(HandleTable::instance().get(HandleTable::Id{}), nullptr);
+  EXPECT_EQ(HandleTable::instance().get(HandleTable::Id{}, HandleKind::Object), nullptr);
   EXPECT_FALSE(Handle<GameObject>());
   EXPECT_EQ(Handle<Component>().get(), nullptr);
+}
+
+class OtherPart : public Component {
+  VONDRA_COMPONENT(OtherPart)
+};
+
+const TypeInfo& OtherPart::staticType() {
+  static const TypeInfo type = TypeBuilder<OtherPart>("OtherPart").build();
+  return type;
+}
+
+TEST(Handles, AnIdIsNeverReadAsAnotherKindOrType) {
+  DebugLog log;
+  Engine engine(log);
+  GameObject* object = nullptr;
+  Part* part = nullptr;
+  engine.loadSceneNow("Test", [&](Scene& s) {
+    object = &s.createObject("Car");
+    part = &object->addComponent<Part>();
+  });
+  EXPECT_EQ(Handle<Component>(object->handle().id()).get(), nullptr);
+  EXPECT_EQ(Handle<GameObject>(part->handle().id()).get(), nullptr);
+  EXPECT_EQ(Handle<Part>(part->handle().id()).get(), part);
+  EXPECT_EQ(Handle<OtherPart>(part->handle().id()).get(), nullptr);
 }
 
 TEST(Handles, ReadTheTargetUntilItIsDestroyedAtTheEndOfTheFrameThenNull) {
