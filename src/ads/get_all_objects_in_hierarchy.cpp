@@ -30,7 +30,7 @@ void GetAllObjectsInHierarchy::GetBanner() {
   std::vector<GameObject*> found;
   for (const platform::Scene* scene : {&engine().activeScene(), &engine().persistentScene()})
     for (const auto& object : scene->objects())
-      if (object->activeInHierarchy() && !object->markedForDestruction() &&
+      if (object->activeInHierarchy() && !object->released() &&
           (object->name.find("BANNER") != std::string::npos ||
            object->name.find("MEDIUM_RECTANGLE") != std::string::npos))
         found.push_back(object.get());

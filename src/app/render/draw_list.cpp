@@ -22,7 +22,7 @@ void collectDrawList(const platform::Engine& engine, DrawList& list) {
     auto* renderer = dynamic_cast<platform::MeshRenderer*>(component);
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
     const platform::GameObject& object = renderer->gameObject();
-    if (object.markedForDestruction()) continue;
+    if (object.released()) continue;
 
     DrawItem item;
     item.shape = renderer->shape;

@@ -202,7 +202,7 @@ platform::AutopilotGuide* enabledGuide(const platform::Engine& engine) {
   for (platform::Component* c : engine.components())
     if (auto* guide = dynamic_cast<platform::AutopilotGuide*>(c);
         guide != nullptr && guide->isActiveAndEnabled() &&
-        !guide->gameObject().markedForDestruction())
+        !guide->gameObject().released())
       return guide;
   return nullptr;
 }

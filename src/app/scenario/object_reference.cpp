@@ -66,7 +66,7 @@ ObjectLookup walk(GameObject* start, std::string described,
     if (name.empty()) return {nullptr, "an empty name in the path after \"" + described + "\""};
     GameObject* next = nullptr;
     for (GameObject* child : current->children())
-      if (child->name == name && !child->markedForDestruction()) {
+      if (child->name == name && !child->released()) {
         next = child;
         break;
       }
@@ -84,7 +84,7 @@ ObjectLookup fromRoot(const Engine& engine, const std::vector<std::string_view>&
   bool anyRoot = false;
   for (const platform::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
     for (GameObject* root : scene->roots()) {
-      if (root->name != parts.front() || root->markedForDestruction()) continue;
+      if (root->name != parts.front() || root->released()) continue;
       ObjectLookup found = walk(root, root->name, children);
       if (found.object != nullptr) return found;
       if (!anyRoot) firstMiss = std::move(found);
@@ -156,7 +156,7 @@ ComponentLookup findComponent(const Engine& engine, std::string_view type,
                               std::optional<std::size_t> ordinal) {
   std::size_t seen = 0;
   for (Component* c : engine.components()) {
-    if (c == nullptr || c->typeInfo().name != type || c->gameObject().markedForDestruction())
+    if (c == nullptr || c->typeInfo().name != type || c->gameObject().released())
       continue;
     if (ordinal) {
       if (seen == *ordinal) return {c, {}};

@@ -31,11 +31,11 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_->activeInHierarchy();
+  return enabled_ && !released_ && object_->activeInHierarchy();
 }
 
 void Component::refreshRunnable() {
-  runnable_ = created_ && started_ && enabled_ && !destroyed_ && object_->activeInHierarchy();
+  runnable_ = created_ && started_ && enabled_ && !released_ && object_->activeInHierarchy();
 }
 
 SequenceId Component::startSequence(Sequence sequence) {

@@ -82,7 +82,7 @@ class Component {
   bool created_ = false;       // onCreate ran
   bool started_ = false;       // onStart ran
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable
-  bool destroyed_ = false;     // marked for destruction at the end of the frame
+  bool released_ = false;      // released at the end of the frame it was destroyed in
   bool runnable_ = false;      // created, started, enabled and active: gets onUpdate
   bool overridesUpdate_ = true;
   bool overridesLateUpdate_ = true;

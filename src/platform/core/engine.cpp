@@ -117,19 +117,19 @@ void Engine::buildScene(std::string name, int buildIndex,
 void Engine::unloadScene(Scene& scene) {
   scene.unloading_ = true;
   const auto inScene = [&scene](const Component* c) {
-    return !c->destroyed_ && &c->object_->scene() == &scene;
+    return !c->released_ && &c->object_->scene() == &scene;
   };
   std::vector<Component*> leaving;
   for (Component* c : components_)
     if (inScene(c)) leaving.push_back(c);
   // Nothing is freed before the end of this function, so `leaving` stays valid through hooks.
   for (Component* c : leaving) {
-    if (c->destroyed_) continue;
+    if (c->released_) continue;
     stopSequencesOf(*c);
     disableNow(*c);
   }
   for (Component* c : leaving) {
-    if (c->destroyed_) continue;
+    if (c->released_) continue;
     disableNow(*c);  // enabled again by another's onDisable
     if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
     releaseComponent(*c);
@@ -140,7 +140,7 @@ void Engine::unloadScene(Scene& scene) {
     if (inScene(components_[i])) releaseComponent(*components_[i]);
   compact();
   for (const auto& o : scene.objects()) {
-    o->destroyed_ = true;
+    o->released_ = true;
     HandleTable::instance().remove(o->handle_);
   }
   scene.removeDestroyed();
@@ -158,7 +158,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 void Engine::searchObjects(const std::function<bool(GameObject&)>& visit) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (const auto& o : scene->objects())
-      if (o->activeInHierarchy() && !o->markedForDestruction() && visit(*o)) return;
+      if (o->activeInHierarchy() && !o->released() && visit(*o)) return;
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -262,12 +262,12 @@ GameObject& Engine::instantiate(const std::function<void(GameObject&)>& build, s
 }
 
 void Engine::destroy(GameObject& object) {
-  if (object.destroyed_) return;
+  if (object.released_) return;
   destroyQueue_.push_back(object.handle());
 }
 
 void Engine::destroy(Component& component) {
-  if (component.destroyed_) return;
+  if (component.released_) return;
   destroyComponentQueue_.push_back(component.handle());
 }
 
@@ -293,14 +293,14 @@ void Engine::destroyQueued() {
     objects.swap(destroyQueue_);
     for (const Handle<Component>& h : components) {
       Component* c = h.get();
-      if (c == nullptr || c->destroyed_) continue;
+      if (c == nullptr || c->released_) continue;
       stopSequencesOf(*c);
       disableNow(*c);
       if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
       releaseComponent(*c);
     }
     for (const Handle<GameObject>& h : objects)
-      if (GameObject* o = h.get(); o != nullptr && !o->destroyed_) destroyNow(*o);
+      if (GameObject* o = h.get(); o != nullptr && !o->released_) destroyNow(*o);
     components.clear();
     objects.clear();
   }
@@ -313,14 +313,14 @@ void Engine::destroyNow(GameObject& object) {
   for (GameObject* o : treeOf(object))
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.destroyed_) continue;
+      if (c.released_) continue;
       stopSequencesOf(c);
       disableNow(c);
     }
   for (GameObject* o : treeOf(object))
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (c->destroyed_) continue;
+      if (c->released_) continue;
       disableNow(*c);  // a latecomer from an onDisable above
       if (c->created_) guarded(*c, "onDestroy", [c] { c->onDestroy(); });
       releaseComponent(*c);
@@ -328,8 +328,8 @@ void Engine::destroyNow(GameObject& object) {
   // Whatever the onDestroy hooks added goes without hooks (they could add more).
   for (GameObject* o : treeOf(object)) {
     for (const auto& c : o->components_)
-      if (!c->destroyed_) releaseComponent(*c);
-    o->destroyed_ = true;
+      if (!c->released_) releaseComponent(*c);
+    o->released_ = true;
     HandleTable::instance().remove(o->handle_);
   }
   if (GameObject* parent = object.parent()) std::erase(parent->children_, &object);
@@ -338,7 +338,7 @@ void Engine::destroyNow(GameObject& object) {
 }
 
 void Engine::releaseComponent(Component& component) {
-  component.destroyed_ = true;
+  component.released_ = true;
   component.refreshRunnable();
   stopSequencesOf(component);
   cancelInvoke(component, {});
@@ -353,8 +353,7 @@ void Engine::freeReleased() {
   compact();
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (const auto& o : scene->objects_)
-      if (!o->destroyed_)
-        std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+      if (!o->released_) std::erase_if(o->components_, [](const auto& c) { return c->released_; });
     scene->removeDestroyed();
   }
 }
@@ -362,7 +361,7 @@ void Engine::freeReleased() {
 // Drops released components from the lists; runs before their memory is freed and never
 // while a frame walks them.
 void Engine::compact() {
-  const auto gone = [](const Component* c) { return c->destroyed_; };
+  const auto gone = [](const Component* c) { return c->released_; };
   std::erase_if(components_, gone);
   std::erase_if(updaters_, gone);
   std::erase_if(lateUpdaters_, gone);
@@ -412,7 +411,7 @@ void Engine::flushBatch(std::size_t firstComponent) {
 }
 
 void Engine::activate(Component& c) {
-  if (c.destroyed_) return;
+  if (c.released_) return;
   if (!c.created_) {
     if (building()) return;  // the batch gives it its hooks
     c.created_ = true;
@@ -433,7 +432,7 @@ void Engine::deactivate(Component& c, bool stopSequences) {
 }
 
 void Engine::componentEnabledChanged(Component& c) {
-  if (c.destroyed_ || !c.object_->activeInHierarchy()) {
+  if (c.released_ || !c.object_->activeInHierarchy()) {
     c.refreshRunnable();
     return;
   }
@@ -576,11 +575,11 @@ std::string ownerText(HandleTable::Id id) {
 SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
   Sequence::Handle handle = sequence.release();
   if (!handle) return 0;
-  if (owner.destroyed_ || !owner.object_->activeInHierarchy()) {
+  if (owner.released_ || !owner.object_->activeInHierarchy()) {
     // Like the hooks: an inactive object runs no sequences.
     handle.destroy();
     log_->write("error: sequence of " + owner.typeInfo().name + " not started: " +
-                owner.gameObject().name + (owner.destroyed_ ? " is destroyed" : " is inactive"));
+                owner.gameObject().name + (owner.released_ ? " is destroyed" : " is inactive"));
     return 0;
   }
   handle.promise().engine = this;

@@ -111,7 +111,7 @@ class Engine {
   template <class T>
   T* findObjectOfType() const {
     for (Component* c : components_)
-      if (c != nullptr && !c->destroyed_ && c->object_->activeInHierarchy())
+      if (c != nullptr && !c->released_ && c->object_->activeInHierarchy())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }

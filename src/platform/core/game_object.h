@@ -94,7 +94,9 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  bool markedForDestruction() const { return destroyed_; }
+  // Released at the end of the frame it was destroyed in (destroy() only queues it): gone from
+  // the scene, though its memory lives until the engine frees it.
+  bool released() const { return released_; }
 
  private:
   friend class Scene;
@@ -114,7 +116,7 @@ class GameObject {
   HandleTable::Id handle_{};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyed_ = false;
+  bool released_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -39,7 +39,7 @@ GameObject* Scene::findPath(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view root = path.substr(0, slash);
   for (const auto& o : objects_) {
-    if (o->parent() != nullptr || o->name != root || o->markedForDestruction()) continue;
+    if (o->parent() != nullptr || o->name != root || o->released()) continue;
     if (slash == std::string_view::npos) return o.get();
     if (GameObject* found = o->findChild(path.substr(slash + 1))) return found;
   }
@@ -62,7 +62,7 @@ void Scene::moveTree(GameObject& root, Scene& destination) {
 void Scene::removeDestroyed() {
   std::vector<std::unique_ptr<GameObject>> dead;
   for (auto& o : objects_)
-    if (o->markedForDestruction()) dead.push_back(std::move(o));
+    if (o->released()) dead.push_back(std::move(o));
   std::erase_if(objects_, [](const auto& o) { return o == nullptr; });
   for (auto& o : dead) o->components_.clear();
 }

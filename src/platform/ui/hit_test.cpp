@@ -14,7 +14,7 @@ namespace vondra::platform {
 
 namespace {
 bool drawn(const GameObject& object) {
-  return object.activeInHierarchy() && !object.markedForDestruction();
+  return object.activeInHierarchy() && !object.released();
 }
 
 // Root-most canvases, depth first through the scene's roots.

@@ -51,7 +51,7 @@ GameObject* VehicleCamera::findFollowed() {
   if (target != nullptr) return target;
   // The car found last time, while it is still the player's shown car; else a new search.
   GameObject* known = followed_.get();
-  if (known != nullptr && known->activeInHierarchy() && !known->markedForDestruction() &&
+  if (known != nullptr && known->activeInHierarchy() && !known->released() &&
       known->tag == "Player")
     return known;
   return engine().findWithTag("Player");
