@@ -191,6 +191,12 @@ class AdsManager : public platform::Component {
                             Handler loaded, Handler failed);
   void loadRewardedTier(std::shared_ptr<platform::RewardedAd>& slot, Tier tier, Handler loaded,
                         Handler failed, Handler closed);
+  // The same for a banner view of `format` (a banner or a medium rectangle); the new view, or
+  // null without an SDK.
+  platform::BannerView* loadBannerTier(std::shared_ptr<platform::BannerView>& slot, Format format,
+                                       Tier tier, platform::AdSize size,
+                                       platform::AdPosition position, Handler loaded,
+                                       Handler failed);
 
   bool isDuplicate_ = false;
   bool missingSdkLogged_ = false;

@@ -60,6 +60,21 @@ std::string_view AdsManager::bannerPositionName(BannerPosition position) {
   return index < bannerPlaces().size() ? bannerPlaces()[index].name : std::string_view{};
 }
 
+platform::BannerView* AdsManager::loadBannerTier(std::shared_ptr<platform::BannerView>& slot,
+                                                 Format format, Tier tier, AdSize size,
+                                                 AdPosition position, Handler loaded,
+                                                 Handler failed) {
+  platform::AdsSdk* ads = sdk();
+  if (ads == nullptr) return nullptr;
+  const std::string unit = unitFor(format, tier);
+  if (slot) slot->destroy();
+  slot = ads->createBanner(unit, size, position);
+  slot->onAdLoaded = eventFor(loaded);
+  if (failed != nullptr) slot->onAdFailedToLoad = failureFor(failed);
+  slot->load(platform::AdRequest{});
+  return slot.get();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Banners
 
@@ -96,40 +111,23 @@ void AdsManager::LoadBanner(AdSize size, AdPosition position) {
 
 void AdsManager::RequestBannerHighPrice(AdSize size, AdPosition position) {
   if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Banner, High);
-  if (HighPricesBanner) HighPricesBanner->destroy();
-  HighPricesBanner = ads->createBanner(unit, size, position);
-  HighPricesBanner->onAdLoaded = eventFor(&AdsManager::HandleBannerOnAdLoadedHighPrices);
-  HighPricesBanner->onAdFailedToLoad = failureFor(&AdsManager::HandleBannerOnAdFailedHighPrices);
-  HighPricesBanner->load(platform::AdRequest{});
+  loadBannerTier(HighPricesBanner, Format::Banner, High, size, position,
+                 &AdsManager::HandleBannerOnAdLoadedHighPrices,
+                 &AdsManager::HandleBannerOnAdFailedHighPrices);
 }
 
 void AdsManager::RequestBannerMediumPrices(AdSize size, AdPosition position) {
   if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Banner, Medium);
-  if (MediumPricesBanner) MediumPricesBanner->destroy();
-  MediumPricesBanner = ads->createBanner(unit, size, position);
-  MediumPricesBanner->onAdLoaded = eventFor(&AdsManager::HandleBannerOnAdLoadedMediumPrices);
-  MediumPricesBanner->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleBannerOnAdFailedMediumPrices);
-  MediumPricesBanner->load(platform::AdRequest{});
+  loadBannerTier(MediumPricesBanner, Format::Banner, Medium, size, position,
+                 &AdsManager::HandleBannerOnAdLoadedMediumPrices,
+                 &AdsManager::HandleBannerOnAdFailedMediumPrices);
 }
 
 void AdsManager::RequestBannerNormalPrices(AdSize size, AdPosition position) {
   if (!InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::Banner, Normal);
-  if (NormalPricesBanner) NormalPricesBanner->destroy();
-  NormalPricesBanner = ads->createBanner(unit, size, position);
-  NormalPricesBanner->onAdLoaded = eventFor(&AdsManager::HandleBannerOnAdLoadedNormalPrices);
-  NormalPricesBanner->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleBannerOnAdFailedNormalPrices);
-  NormalPricesBanner->load(platform::AdRequest{});
+  loadBannerTier(NormalPricesBanner, Format::Banner, Normal, size, position,
+                 &AdsManager::HandleBannerOnAdLoadedNormalPrices,
+                 &AdsManager::HandleBannerOnAdFailedNormalPrices);
 }
 
 // The handlers run on the SDK's thread. A failed tier hands over at once, in the next frame.
@@ -242,46 +240,28 @@ void AdsManager::LoadMediumRectangle(AdSize size, AdPosition position) {
 
 void AdsManager::RequestMediumRectangleHighPrices(AdSize size, AdPosition position) {
   if (!adUnits.mediumRectangleIds.IsShowMediumRectangleAds || !InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::MediumRectangle, High);
-  if (HighPricesMediumRectangle) HighPricesMediumRectangle->destroy();
-  HighPricesMediumRectangle = ads->createBanner(unit, size, position);
-  HighPricesMediumRectangle->onAdLoaded =
-      eventFor(&AdsManager::HandleOnMediumBannerAdLoadedHighPrices);
-  HighPricesMediumRectangle->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleOnMediumBannerAdFailedToLoadHighPrices);
-  HighPricesMediumRectangle->load(platform::AdRequest{});
-  HighPricesMediumRectangle->hide();  // loads hidden
+  if (auto* view = loadBannerTier(HighPricesMediumRectangle, Format::MediumRectangle, High, size,
+                                  position, &AdsManager::HandleOnMediumBannerAdLoadedHighPrices,
+                                  &AdsManager::HandleOnMediumBannerAdFailedToLoadHighPrices))
+    view->hide();  // loads hidden
 }
 
 void AdsManager::RequestMediumRectangleMediumPrices(AdSize size, AdPosition position) {
   if (!adUnits.mediumRectangleIds.IsShowMediumRectangleAds || !InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::MediumRectangle, Medium);
-  if (MediumPricesMediumRectangle) MediumPricesMediumRectangle->destroy();
-  MediumPricesMediumRectangle = ads->createBanner(unit, size, position);
-  MediumPricesMediumRectangle->onAdLoaded =
-      eventFor(&AdsManager::HandleOnMediumBannerAdLoadedMediumPrices);
-  MediumPricesMediumRectangle->onAdFailedToLoad =
-      failureFor(&AdsManager::HandleOnMediumBannerAdFailedToLoadMediumPrices);
-  MediumPricesMediumRectangle->load(platform::AdRequest{});
-  MediumPricesMediumRectangle->hide();
+  if (auto* view =
+          loadBannerTier(MediumPricesMediumRectangle, Format::MediumRectangle, Medium, size,
+                         position, &AdsManager::HandleOnMediumBannerAdLoadedMediumPrices,
+                         &AdsManager::HandleOnMediumBannerAdFailedToLoadMediumPrices))
+    view->hide();  // loads hidden
 }
 
 void AdsManager::RequestMediumRectangleNormalPrices(AdSize size, AdPosition position) {
   if (!adUnits.mediumRectangleIds.IsShowMediumRectangleAds || !InternetStatus()) return;
-  platform::AdsSdk* ads = sdk();
-  if (ads == nullptr) return;
-  const std::string unit = unitFor(Format::MediumRectangle, Normal);
-  if (NormalPricesMediumRectangle) NormalPricesMediumRectangle->destroy();
-  NormalPricesMediumRectangle = ads->createBanner(unit, size, position);
-  NormalPricesMediumRectangle->onAdLoaded =
-      eventFor(&AdsManager::HandleOnMediumBannerAdLoadedNormalPrices);
   // The last tier: a failure ends the chain.
-  NormalPricesMediumRectangle->load(platform::AdRequest{});
-  NormalPricesMediumRectangle->hide();
+  if (auto* view =
+          loadBannerTier(NormalPricesMediumRectangle, Format::MediumRectangle, Normal, size,
+                         position, &AdsManager::HandleOnMediumBannerAdLoadedNormalPrices, nullptr))
+    view->hide();  // loads hidden
 }
 
 // The handlers run on the SDK's thread; the loaded flags change on the main loop.
