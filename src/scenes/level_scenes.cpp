@@ -7,6 +7,7 @@
 #include "scenes/level/level_scene.h"
 #include "scenes/level/parking_guide.h"
 #include "scenes/level/parking_levels.h"
+#include "scenes/level/wash_levels.h"
 #include "scenes/primitive_shapes.h"
 #include "tasks/parking_impossible_lot.h"
 
@@ -16,14 +17,12 @@ namespace {
 
 // ---- Content a designer may change ----
 
-constexpr int kWashLevels = 12;
 constexpr int kStuntLevels = 8;
 // Seconds per level by level number (entry 0: no level stored).
-const std::vector<int> kWashTimes{300, 200, 240, 260, 280, 260, 280, 300, 320, 340, 320, 360, 380};
 const std::vector<int> kStuntTimes{180, 120, 130, 140, 150, 160, 170, 180, 200};
 
-// The service and stunt content of each level is built by their own builders; until then a
-// level is its start on a street of the city.
+// The stunt content of each level is built by its own builder; until then a level is its start
+// on a street of the city.
 LevelContent streetStart(LevelSceneParts& parts, int number, const std::string& mode) {
   platform::GameObject& level =
       parts.scene.createObject(mode + "Level" + std::to_string(number), &parts.levels);
@@ -67,15 +66,7 @@ LevelContent stuntLevel(LevelSceneParts& parts, int number) {
 }  // namespace
 
 void buildVondraWashScene(platform::Scene& scene) {
-  LevelSceneDesign design;
-  design.mode = "Wash";
-  design.levelCount = kWashLevels;
-  design.timeLimits = kWashTimes;
-  design.offersSkip = true;
-  design.buildLevel = [](LevelSceneParts& parts, int number) {
-    return streetStart(parts, number, "Wash");
-  };
-  buildGamePlayScene(scene, design);
+  buildGamePlayScene(scene, washDesign());
 }
 
 void buildVondraStuntScene(platform::Scene& scene) {

@@ -125,6 +125,7 @@ void buildLevels(LevelSceneBuild& build, GameObject& completePanel, GameObject& 
   GameObject& holder = build.scene.createObject("Levels");
   LevelSceneParts parts{build.scene,        director,           holder, completePanel, failedPanel,
                         *director.Controls, *director.DrvCanvas};
+  if (design.buildShared) design.buildShared(parts);
   for (int number = 1; number <= design.levelCount; ++number) {
     LevelContent level = design.buildLevel(parts, number);
     GameObject& words = addLevelWords(build, number, level.objective, level.help);

@@ -42,6 +42,9 @@ struct LevelSceneDesign {
   bool offersSkip = false;  // the Skip button, which writes the "Wash" unlock key
   // Builds level `number` (1 ..) under `parts.levels`.
   std::function<LevelContent(LevelSceneParts& parts, int number)> buildLevel;
+  // Optional: what every level of the mode shares (places in the city, what the cars carry for
+  // them), built once before the levels, with the cars in `parts.director.Cars`.
+  std::function<void(LevelSceneParts& parts)> buildShared;
 };
 
 // The scene: the city, the six cars, the director, the timer, the interface root tagged "UI"

@@ -1,0 +1,44 @@
+// The messages that send the driver on to the next station, and the fuel gauge, on the
+// interface; each hidden until the car's tasks show it.
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/stations/service_stations.h"
+
+namespace vondra::scenes::stations {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+GameObject& message(platform::Scene& scene, GameObject& ui, const std::string& name,
+                    const std::string& text) {
+  platform::Image& plate =
+      block(scene, ui, name, {640.0f, 170.0f}, {640.0f, 70.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  label(scene, plate.gameObject(), "Text", {320.0f, 35.0f}, {620.0f, 60.0f}, text, 34.0f,
+        Color{1.0f, 0.95f, 0.4f, 1.0f});
+  plate.gameObject().setActive(false);
+  return plate.gameObject();
+}
+}  // namespace
+
+void buildMessages(platform::Scene& scene, GameObject& ui, ServiceStations& out) {
+  out.goWash = &message(scene, ui, "GoWash", "Muddy! Drive into the wash bay.");
+  out.goPark = &message(scene, ui, "GoPark", "All done: park in the green bay.");
+  out.goGas = &message(scene, ui, "GoGas", "Clean! Now fill up at the fuel pump.");
+  out.goTire = &message(scene, ui, "GoTire", "Now change the tires at the tire shop.");
+
+  // Grows from the left while the car stands at the pump; empty at first, so the full-gauge
+  // release does not undo the wash bay's hold on the car.
+  platform::Image& gauge = block(scene, ui, "FuelGauge", {640.0f, 610.0f}, {360.0f, 28.0f},
+                                 Color{1.0f, 0.8f, 0.1f, 1.0f});
+  gauge.fillMethod = platform::Image::FillMethod::Horizontal;
+  gauge.setFillAmount(0.0f);
+  gauge.gameObject().setActive(false);
+  out.fuelGauge = &gauge;
+}
+
+}  // namespace vondra::scenes::stations

@@ -1,0 +1,148 @@
+// The Wash scene's stations as the car's service components find them: the wash bay's
+// machinery by name, every object the shown car's CarWash and TireShop switch, the markers and
+// effects hidden until a task shows them, and the zones as the contact rules expect them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_session.h"
+#include "garage/frame_spinners.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/material.h"
+#include "platform/store/settings.h"
+#include "platform/ui/image.h"
+#include "support/temp_dir.h"
+#include "tasks/car_wash.h"
+#include "tasks/look_at_destination.h"
+#include "tasks/parking_lot.h"
+#include "tasks/tire_shop.h"
+
+namespace vondra {
+namespace {
+
+using platform::GameObject;
+
+class WashStations : public ::testing::Test {
+ protected:
+  WashStations() {
+    config.dataDir = dir.path();
+    session = std::make_unique<app::GameSession>(config);
+    session->settings().setString("Mode", "Wash");
+    session->settings().setString("Level", "2");
+    std::string error;
+    launched = session->launch("VondraWash", &error);
+    EXPECT_TRUE(launched) << error;
+    for (int i = 0; launched && i < 3; ++i) engine().frame(session->frameSeconds());
+  }
+  platform::Engine& engine() { return session->engine(); }
+  CarWash* wash() {
+    GameObject* car = engine().findWithTag("Player");
+    return car != nullptr ? car->getComponent<CarWash>() : nullptr;
+  }
+
+  test::TempDir dir;
+  app::SessionConfig config;
+  std::unique_ptr<app::GameSession> session;
+  bool launched = false;
+};
+
+TEST_F(WashStations, HoldTheWashBayMachineryByName) {
+  ASSERT_TRUE(launched);
+  for (const char* name : {"Box001 (1)", "Box001", "Box002", "SideBrushes", "Clean3"}) {
+    GameObject* machine = engine().find(name);
+    ASSERT_NE(machine, nullptr) << name;
+    auto* animation = machine->getComponent<platform::Animation>();
+    ASSERT_NE(animation, nullptr) << name;
+    EXPECT_FALSE(animation->enabled()) << name << " runs before the wash";
+  }
+  for (const char* name : {"Clean1", "Clean2"}) {
+    GameObject* brush = engine().find(name);
+    ASSERT_NE(brush, nullptr) << name;
+    ASSERT_NE(brush->getComponent<rotater>(), nullptr) << name;
+    EXPECT_FALSE(brush->getComponent<rotater>()->enabled()) << name;
+  }
+  ASSERT_NE(engine().find("Clean3")->getComponentInChildren<rotaterx>(), nullptr);
+}
+
+TEST_F(WashStations, FitTheShownCarWithEverythingItsTasksSwitch) {
+  ASSERT_TRUE(launched);
+  CarWash* w = wash();
+  ASSERT_NE(w, nullptr);
+  for (GameObject* object :
+       {w->mudfountain, w->MudPOINt, w->ServiceStation, w->FuelStation, w->controls, w->tirepoint,
+        w->WorkShop, w->gowash, w->gopark, w->gaspoint, w->GoGasText, w->soappoint, w->carpos,
+        w->carpos1, w->water1, w->water2, w->water3, w->gotire, w->parkbar})
+    EXPECT_NE(object, nullptr);
+  ASSERT_EQ(w->startPosition.size(), 3u);
+  EXPECT_NE(w->cam2, nullptr);
+  EXPECT_NE(w->cam1, nullptr) << "the main camera is found at start";
+  ASSERT_NE(w->bodymaterial, nullptr);
+  EXPECT_EQ(w->bodymaterial->mainTexture, w->realtexture) << "the car starts clean";
+  EXPECT_NE(w->mudtexture, w->realtexture);
+  EXPECT_NE(w->soaptexture, w->realtexture);
+
+  GameObject* car = engine().findWithTag("Player");
+  auto* shop = car->getComponent<TireShop>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->tirepoint, w->tirepoint);
+  for (GameObject* machine : {shop->stand, shop->changer, shop->changer1}) {
+    ASSERT_NE(machine, nullptr);
+    EXPECT_NE(machine->getComponent<platform::Animator>(), nullptr) << machine->name;
+  }
+  GameObject* arrow = car->findChild("DestinationArrow");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NE(arrow->getComponent<LookAtDestination>(), nullptr);
+  GameObject* destination = engine().findWithTag("Target");
+  ASSERT_NE(destination, nullptr) << "the shown level's destination";
+  EXPECT_TRUE(destination->activeInHierarchy());
+
+  for (GameObject* object : {shop->CarPos, shop->Tire1, shop->Tire2, shop->TireCar, shop->TireShop1,
+                             shop->Controls, shop->gopark})
+    EXPECT_NE(object, nullptr);
+}
+
+TEST_F(WashStations, StartWithTheMarkersAndEffectsHiddenAndTheGaugeEmpty) {
+  ASSERT_TRUE(launched);
+  CarWash* w = wash();
+  ASSERT_NE(w, nullptr);
+  for (GameObject* object :
+       {w->mudfountain, w->MudPOINt, w->soappoint, w->gaspoint, w->tirepoint, w->water1, w->water2,
+        w->water3, w->gowash, w->gopark, w->GoGasText, w->gotire, w->WorkShop})
+    EXPECT_FALSE(object->activeInHierarchy()) << object->name;
+  EXPECT_TRUE(w->ServiceStation->activeInHierarchy());
+  ASSERT_NE(w->refuel, nullptr);
+  EXPECT_LT(w->refuel->fillAmount(), 1.0f) << "a full gauge would release the car every frame";
+}
+
+TEST_F(WashStations, NameTheirZonesAsTheContactRulesDo) {
+  ASSERT_TRUE(launched);
+  for (const char* name : {"mud on", "mud off", "WorkShopOn"}) {
+    GameObject* zone = engine().find(name);
+    ASSERT_NE(zone, nullptr) << name;
+    auto* box = zone->getComponent<platform::BoxCollider>();
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_TRUE(box->isTrigger) << name;
+  }
+  CarWash* w = wash();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->soappoint->name, "soappoint");
+  EXPECT_EQ(w->gaspoint->name, "gaspoint");
+  EXPECT_TRUE(w->soappoint->getComponent<platform::BoxCollider>()->isTrigger);
+  EXPECT_TRUE(w->gaspoint->getComponent<platform::BoxCollider>()->isTrigger);
+  // The tire shop starts on a collision, not a trigger.
+  EXPECT_EQ(w->tirepoint->name, "TirePoint");
+  EXPECT_FALSE(w->tirepoint->getComponent<platform::BoxCollider>()->isTrigger);
+
+  auto* lot = engine().findObjectOfType<ParkingLot>();
+  ASSERT_NE(lot, nullptr);
+  EXPECT_NE(lot->progress, nullptr);
+  EXPECT_NE(lot->FullImage, nullptr);
+  EXPECT_EQ(lot->controls, w->controls);
+}
+
+}  // namespace
+}  // namespace vondra
