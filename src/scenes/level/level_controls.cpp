@@ -41,7 +41,7 @@ void buildDrivingControls(LevelSceneBuild& build) {
   controls.accelerate =
       &roundButton(build, canvas, "Accelerate", {1180.0f, 590.0f}, {150.0f, 190.0f}, "GO", kPedal);
   controls.brake =
-      &roundButton(build, canvas, "Brake", {1010.0f, 620.0f}, {150.0f, 130.0f}, "BRAKE", kPedal);
+      &roundButton(build, canvas, "Brake", {995.0f, 620.0f}, {170.0f, 130.0f}, "BRAKE", kPedal);
   controls.left =
       &roundButton(build, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
   controls.right =
@@ -71,7 +71,7 @@ void buildControlPanel(LevelSceneBuild& build) {
   // The engine button shows which face comes next.
   director.run = buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f});
   director.stop = buttonFace(Color{0.8f, 0.2f, 0.15f, 1.0f});
-  GameObject& engine = faceButton(build.scene, canvas, "Engine", {1200.0f, 300.0f}, {130.0f, 90.0f},
+  GameObject& engine = faceButton(build.scene, canvas, "Engine", {1190.0f, 300.0f}, {160.0f, 90.0f},
                                   "ENGINE", director.run);
   bindButton(engine, director, "StopStartEngine");
   director.start = &engine;

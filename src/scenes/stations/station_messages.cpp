@@ -37,6 +37,15 @@ void buildMessages(platform::Scene& scene, GameObject& ui, ServiceStations& out)
                                  Color{1.0f, 0.8f, 0.1f, 1.0f});
   gauge.fillMethod = platform::Image::FillMethod::Horizontal;
   gauge.setFillAmount(0.0f);
+  // Its name beside it and a frame round it, outside the bar, so the player reads an empty
+  // gauge as a gauge; shown and hidden with it.
+  label(scene, gauge.gameObject(), "Name", {-50.0f, 14.0f}, {90.0f, 32.0f}, "FUEL", 24.0f,
+        Color{1.0f, 0.8f, 0.1f, 1.0f});
+  const Color frame{1.0f, 1.0f, 1.0f, 0.85f};
+  block(scene, gauge.gameObject(), "FrameTop", {180.0f, -3.0f}, {366.0f, 3.0f}, frame);
+  block(scene, gauge.gameObject(), "FrameBottom", {180.0f, 31.0f}, {366.0f, 3.0f}, frame);
+  block(scene, gauge.gameObject(), "FrameLeft", {-2.0f, 14.0f}, {3.0f, 34.0f}, frame);
+  block(scene, gauge.gameObject(), "FrameRight", {362.0f, 14.0f}, {3.0f, 34.0f}, frame);
   gauge.gameObject().setActive(false);
   out.fuelGauge = &gauge;
 }

@@ -127,6 +127,7 @@ void BulletPhysics::colliderOn(Collider& collider) {
   if (colliderSerials_.count(&collider) > 0) return;
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  record->wheel = dynamic_cast<WheelCollider*>(&collider);
   record->serial = nextSerial_++;
   colliderSerials_[&collider] = record->serial;
   colliders_[record->serial] = std::move(record);
@@ -302,7 +303,7 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
     if (record->partObject)
       record->partInBody =
           inBody * btTransform(btQuaternion::getIdentity(), toBt(record->partShape.offset));
-    if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
+    if (WheelCollider* wheel = record->wheel) {
       WheelMount mount;
       mount.wheel = wheel;
       mount.record = record.get();
@@ -609,7 +610,7 @@ void BulletPhysics::placeParts() {
     ColliderRecord& part = *riding;
     if (!part.partObject || part.body == nullptr || !part.body->rigid) continue;
     btTransform at = part.body->rigid->getWorldTransform() * part.partInBody;
-    if (auto* wheel = dynamic_cast<WheelCollider*>(part.collider)) {
+    if (WheelCollider* wheel = part.wheel) {
       // A wheel meets the zones where it hangs now.
       const btVector3 drop =
           at.getBasis().getColumn(1) * (wheel->suspensionDistance * (1.0f - wheel->compression));

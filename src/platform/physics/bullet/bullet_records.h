@@ -39,6 +39,7 @@ struct ObjectOwner {
 // A collider switched on, and what it became in the two worlds.
 struct ColliderRecord {
   Collider* collider = nullptr;
+  WheelCollider* wheel = nullptr;  // the same collider when it is a wheel, found once
   std::uint64_t serial = 0;
   BodyRecord* body = nullptr;  // the body it belongs to; null for a static collider
   bool built = false;
