@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -201,8 +202,7 @@ Command autodrive() {
 platform::AutopilotGuide* enabledGuide(const platform::Engine& engine) {
   for (platform::Component* c : engine.components())
     if (auto* guide = dynamic_cast<platform::AutopilotGuide*>(c);
-        guide != nullptr && guide->isActiveAndEnabled() &&
-        !guide->gameObject().released())
+        guide != nullptr && guide->isActiveAndEnabled() && !guide->gameObject().released())
       return guide;
   return nullptr;
 }
@@ -244,6 +244,11 @@ Command autopilot() {
               driver->targetSpeed = guide->targetSpeed();
               if (!c.runFrames(1)) return interrupted();
             }
+            // For the record of how long a level takes to drive (shown with --log).
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.1f", clock.passed());
+            engine.log().write("autopilot: drove " + std::string(seconds) + " s in \"" +
+                               engine.activeScene().name() + "\"");
             return Outcome::pass();
           }};
 }

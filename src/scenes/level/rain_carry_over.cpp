@@ -3,6 +3,7 @@
 #include "level/game_play.h"
 #include "platform/core/engine.h"
 #include "scenes/city/city_look.h"
+#include "tasks/car_wash.h"
 
 namespace vondra::scenes {
 
@@ -13,9 +14,15 @@ const platform::TypeInfo& RainCarryOver::staticType() {
 }
 
 void RainCarryOver::onStart() {
-  if (!GamePlay::env) return;
   // The director copied the city when it was created, before any start.
-  if (auto* city = engine().findObjectOfType<CityLook>()) city->startRain();
+  auto* city = engine().findObjectOfType<CityLook>();
+  if (city == nullptr) return;
+  // The cars' wash shows the copy's rain again after a wash in the rain.
+  if (auto* director = gameObject().getComponent<GamePlay>())
+    for (platform::GameObject* car : director->Cars)
+      if (car != nullptr)
+        if (auto* wash = car->getComponent<CarWash>()) wash->rain = city->rain;
+  if (GamePlay::env) city->startRain();
 }
 
 }  // namespace vondra::scenes

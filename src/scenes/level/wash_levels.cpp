@@ -1,13 +1,19 @@
 #include "scenes/level/wash_levels.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "level/game_play.h"
+#include "scenes/city/city_layout.h"
+#include "scenes/city/city_route.h"
 #include "scenes/level/wash_destination.h"
 #include "scenes/level/wash_guide.h"
+#include "scenes/level/wash_traffic.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
+#include "tasks/my_level_data.h"
+#include "tasks/my_level_script.h"
 
 namespace vondra::scenes {
 
@@ -26,50 +32,105 @@ namespace {
 
 struct WashLevel {
   Spot start;
+  // The junctions the drive to the WashLot passes, from the one behind the start on; each level
+  // starts further out, and the way ends going north up NS1 from EW1 to EW2.
+  std::vector<Junction> way;
+  int bay;      // the ParkingLot bay (1 .. 14) the level ends in
   int seconds;  // the time limit: the tasks (wash 26 s, fuel 19 s, tires 29 s) and the driving
   const char* objective;
-  const char* help;
 };
 
 const char* const kHelp = "Follow the arrow and the glowing markers; each station shows the next.";
 
-// Starts in the northbound lane of NS1, south of the WashLot, further away level by level.
 const std::vector<WashLevel>& levels() {
   static const std::vector<WashLevel> table{
-      {{-88.25f, -36, 0}, 200, "Get muddy, get washed, then park in the green bay.", kHelp},
-      {{-88.25f, -40, 0}, 240, "Mud, wash, fill up at the fuel pump, then park.", kHelp},
-      {{-88.25f, -44, 0}, 260, "Mud, wash, new tires at the tire shop, then park.", kHelp},
-      {{-88.25f, -48, 0}, 280, "Mud, wash, new tires, then park.", kHelp},
-      {{-88.25f, -52, 0}, 260, "Mud, wash, fuel, then park.", kHelp},
-      {{-88.25f, -56, 0}, 280, "Mud, wash, tires, then park.", kHelp},
-      {{-88.25f, -60, 0}, 300, "Mud, wash, tires, then park.", kHelp},
-      {{-88.25f, -64, 0}, 320, "Mud, wash, tires, then park.", kHelp},
-      {{-88.25f, -68, 0}, 340, "Mud, wash, fuel, tires, then park.", kHelp},
-      {{-88.25f, -72, 0}, 320, "Mud, wash, tires, then park.", kHelp},
-      {{-88.25f, -76, 0}, 360, "Mud, wash, fuel, tires, then park.", kHelp},
-      {{-88.25f, -80, 0}, 380, "The full service: mud, wash, fuel, tires, then park.", kHelp},
+      {{-88.25f, -36, 0}, {}, 7, 200, "Get muddy, get washed, then park in the green bay."},
+      {{-88.25f, -66, 0},
+       {{1, 1}, {1, 2}},
+       6,
+       240,
+       "Mud, wash, fill up at the fuel pump, then park."},
+      {{-45, -88.25f, 270},
+       {{2, 1}, {1, 1}, {1, 2}},
+       8,
+       260,
+       "Mud, wash, new tires at the tire shop, then park."},
+      {{-31.75f, -42, 180},
+       {{2, 2}, {2, 1}, {1, 1}, {1, 2}},
+       4,
+       280,
+       "Mud, wash, new tires, then park."},
+      {{15, -88.25f, 270},
+       {{3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       10,
+       270,
+       "Mud, wash, fuel, then park."},
+      {{-31.75f, 14, 180},
+       {{2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}},
+       3,
+       300,
+       "Mud, wash, tires, then park."},
+      {{28.25f, -42, 180},
+       {{3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       11,
+       310,
+       "Mud, wash, tires, then park."},
+      {{75, -88.25f, 270},
+       {{4, 1}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       5,
+       320,
+       "Mud, wash, tires, then park."},
+      {{28.25f, 14, 180},
+       {{3, 3}, {3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       12,
+       360,
+       "Mud, wash, fuel, tires, then park."},
+      {{75, -28.25f, 270},
+       {{4, 2}, {3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       9,
+       340,
+       "Mud, wash, tires, then park."},
+      {{88.25f, 14, 180},
+       {{4, 3}, {4, 2}, {3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       4,
+       390,
+       "Mud, wash, fuel, tires, then park."},
+      {{88.25f, 74, 180},
+       {{4, 4}, {4, 3}, {4, 2}, {3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}},
+       12,
+       410,
+       "The full service: mud, wash, fuel, tires, then park."},
   };
   return table;
 }
 
-// The street points between the stations (the car's way from one stop to the next).
+// Cars on the ring road: none in the first level, then one more every other level.
+int ringTraffic(int level) {
+  return level <= 1 ? 0 : std::min(6, level / 2 + 1);
+}
+
+// The street points between the stations (the car's way from one stop to the next). The drives
+// to the park end on EW4 beside the lot; the level's bay adds its own turn in.
 const std::vector<Spot> kToTheWashLot{{-88.25f, -18, 0}, {-95, -12, 270}};
-const std::vector<Spot> kWashToPark{{-88.25f, 16, 0},  {-88.25f, 82, 0},  {-80, 88.25f, 90},
-                                    {-66, 88.25f, 90}, {-61.34f, 100, 0}, {-61.34f, 110, 0}};
+const std::vector<Spot> kWashToPark{{-88.25f, 16, 0}, {-88.25f, 82, 0}, {-80, 88.25f, 90}};
 const std::vector<Spot> kWashToFuel{{-91.75f, 2, 180}, {-91.75f, -82, 180}, {-84, -91.75f, 90},
                                     {64, -91.75f, 90}, {72, -82, 0},        {68, -72, 270}};
-const std::vector<Spot> kFuelToPark{{48, -74, 270},      {46, -82, 180},     {40, -88.25f, 270},
-                                    {-22, -88.25f, 270}, {-28.25f, -80, 0},  {-28.25f, 84, 0},
-                                    {-36, 91.75f, 270},  {-54, 91.75f, 270}, {-61.34f, 100, 0},
-                                    {-61.34f, 110, 0}};
+const std::vector<Spot> kFuelToPark{{48, -74, 270},      {46, -82, 180},    {40, -88.25f, 270},
+                                    {-22, -88.25f, 270}, {-28.25f, -80, 0}, {-28.25f, 84, 0},
+                                    {-36, 91.75f, 270}};
 const std::vector<Spot> kWashToTires{{-88.25f, 16, 0}, {-82, 28.25f, 90}, {84, 28.25f, 90},
                                      {91.75f, 36, 0},  {91.75f, 50, 0},   {99, 56, 90}};
 const std::vector<Spot> kFuelToTires{{48, -74, 270},    {46, -82, 180},   {52, -91.75f, 90},
                                      {84, -91.75f, 90}, {91.75f, -84, 0}, {91.75f, 50, 0},
                                      {99, 56, 90}};
-const std::vector<Spot> kTiresToPark{{116, 63, 0},       {108, 69, 270},    {98, 67, 270},
-                                     {91.75f, 76, 0},    {91.75f, 84, 0},   {84, 91.75f, 270},
-                                     {-54, 91.75f, 270}, {-61.34f, 100, 0}, {-61.34f, 110, 0}};
+const std::vector<Spot> kTiresToPark{{116, 63, 0},    {108, 69, 270},  {98, 67, 270},
+                                     {91.75f, 76, 0}, {91.75f, 84, 0}, {84, 91.75f, 270}};
+// Where the turn into a bay starts, along EW4 from the bay's middle: a car coming east turns in
+// soon after the bay, one coming west a little before it.
+constexpr float kTurnInEastbound = -4.66f;
+constexpr float kTurnInWestbound = 7.34f;
+constexpr float kBayMouthZ = 100.0f;
+constexpr float kBayDeepZ = 110.0f;
 
 // ---- Building ----
 
@@ -82,10 +143,26 @@ GameObject& wayPoints(platform::Scene& scene, GameObject& parent, const std::str
   return holder;
 }
 
+std::vector<Spot> driveToTheWashLot(const WashLevel& design) {
+  std::vector<Spot> way;
+  const std::vector<LanePoint> lanes = laneRoute(design.way);
+  // The start stands past the first street's first point.
+  for (std::size_t i = 1; i < lanes.size(); ++i)
+    way.push_back({lanes[i].position.x, lanes[i].position.z, lanes[i].heading});
+  way.insert(way.end(), kToTheWashLot.begin(), kToTheWashLot.end());
+  return way;
+}
+
+float bayX(int bay) {
+  const auto& bays = cityLayout().parkingBays;
+  const auto index = static_cast<std::size_t>(std::clamp(bay, 1, static_cast<int>(bays.size())));
+  return bays.empty() ? 0.0f : bays[index - 1].position.x;
+}
+
 // The chain the autopilot drives and the arrow shows: the mud pit's two zones, the wash bay's
-// marker, then the level's stations, then the parking bay.
+// marker, then the level's stations, then the level's bay.
 WashGuide& addGuide(LevelSceneParts& parts, GameObject& level, const ServiceStations& at,
-                    int number) {
+                    const WashLevel& design, int number) {
   platform::Scene& scene = parts.scene;
   auto& guide = level.addComponent<WashGuide>();
   guide.controls = &parts.drivingControls;
@@ -95,7 +172,7 @@ WashGuide& addGuide(LevelSceneParts& parts, GameObject& level, const ServiceStat
   using Stop = WashGuide::Stop;
 
   Stop mud{{}, at.mudOn, nullptr};
-  wayPoints(scene, route, "ToTheMud", kToTheWashLot, mud.way);
+  wayPoints(scene, route, "ToTheMud", driveToTheWashLot(design), mud.way);
   guide.stops.push_back(mud);
   guide.stops.push_back(Stop{{}, at.mudOff, nullptr});
   guide.stops.push_back(Stop{{}, at.soapPoint, at.soapPoint});
@@ -116,24 +193,45 @@ WashGuide& addGuide(LevelSceneParts& parts, GameObject& level, const ServiceStat
     guide.stops.push_back(stop);
   }
   Stop park{{}, at.parkingSpot, nullptr};
-  const std::vector<Spot>& toPark = from == From::Wash   ? kWashToPark
-                                    : from == From::Fuel ? kFuelToPark
-                                                         : kTiresToPark;
+  std::vector<Spot> toPark = from == From::Wash   ? kWashToPark
+                             : from == From::Fuel ? kFuelToPark
+                                                  : kTiresToPark;
+  const float x = bayX(design.bay);
+  if (from == From::Wash)
+    toPark.push_back({x + kTurnInEastbound, 88.25f, 90.0f});
+  else
+    toPark.push_back({x + kTurnInWestbound, 91.75f, 270.0f});
+  toPark.push_back({x, kBayMouthZ, 0.0f});
+  toPark.push_back({x, kBayDeepZ, 0.0f});
   wayPoints(scene, route, "ToThePark", toPark, park.way);
   guide.stops.push_back(park);
   return guide;
+}
+
+// The level's layout: the shared parking bay moves to the level's bay as the level starts.
+void addLayout(platform::Scene& scene, GameObject& level, const WashLevel& design) {
+  const auto& bays = cityLayout().parkingBays;
+  const int bay = std::clamp(design.bay, 1, static_cast<int>(bays.size()));
+  GameObject& marker = scene.createObject("ParkHere", &level);
+  marker.transform().localPosition = bays[static_cast<std::size_t>(bay - 1)].position;
+  marker.transform().setLocalEulerAngles(
+      platform::Vec3{0.0f, bays[static_cast<std::size_t>(bay - 1)].heading, 0.0f});
+  auto& layout = level.addComponent<my_level_script>();
+  layout.On_start.push_back({&layout, "Set_Destination_pos", &marker});
 }
 
 LevelContent buildWashLevel(LevelSceneParts& parts, const ServiceStations& at, int number) {
   const WashLevel& design = levels()[static_cast<std::size_t>(number - 1)];
   GameObject& level = parts.scene.createObject("WashLevel" + std::to_string(number), &parts.levels);
   GameObject& start = stations::placeAt(parts.scene, level, "Start", design.start);
-  WashGuide& guide = addGuide(parts, level, at, number);
+  addLayout(parts.scene, level, design);
+  buildRingTraffic(parts.scene, level, ringTraffic(number));
+  WashGuide& guide = addGuide(parts, level, at, design, number);
   auto& destination = level.addComponent<WashDestination>();
   destination.guide = &guide;
   destination.target = &parts.scene.createObject("Destination", &level);
   destination.target->tag = "Target";
-  return {&level, &start, design.objective, design.help};
+  return {&level, &start, design.objective, kHelp};
 }
 
 }  // namespace
@@ -172,8 +270,19 @@ LevelSceneDesign washDesign() {
     GameObject* ui = parts.completePanel.parent();
     *stations = buildServiceStations(parts.scene, ui != nullptr ? *ui : parts.completePanel,
                                      parts.drivingControls);
-    for (GameObject* car : parts.director.Cars)
-      if (car != nullptr) fitServiceKit(*car, *stations, parts.drivingControls);
+    for (GameObject* car : parts.director.Cars) {
+      if (car == nullptr) continue;
+      fitServiceKit(*car, *stations, parts.drivingControls);
+      fitSiren(*car);
+    }
+    buildParkedPoliceCar(parts.scene, parts.scene.createObject("StreetLife"));
+    // What each level's layout moves: the levels' root holds it.
+    auto& data = parts.levels.addComponent<my_level_data>();
+    data.final_Destination = stations->parkingBay;
+    data.wash_station = stations->washBay;
+    data.FuelStation = stations->fuelStation;
+    if (stations->mudFountain != nullptr) data.MudPosition = stations->mudFountain->parent();
+    if (stations->lift != nullptr) data.WorkShop = stations->lift->parent();
   };
   design.buildLevel = [stations](LevelSceneParts& parts, int number) {
     return buildWashLevel(parts, *stations, number);

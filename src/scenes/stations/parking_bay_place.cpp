@@ -1,6 +1,6 @@
-// The parking bay that ends a Wash level: bay 7 of the city's ParkingLot, glowing green, with
-// the ParkingLot that counts the car's wheel markers, its progress bar on the interface and the
-// fireworks of a completed park.
+// The parking bay that ends a Wash level: a bay of the city's ParkingLot (bay 7 until the level's
+// layout moves it to its own), glowing green, with the ParkingLot that counts the car's wheel
+// markers, its progress bar on the interface and the fireworks of a completed park.
 
 #include <cmath>
 #include <string>

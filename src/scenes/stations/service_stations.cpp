@@ -60,6 +60,7 @@ ServiceStations buildServiceStations(platform::Scene& scene, GameObject& ui,
   stations::buildFuelPump(scene, root, out);
   stations::buildTireShop(scene, root, out);
   stations::buildParkingBay(scene, root, ui, drivingControls, out);
+  stations::buildBusStop(scene, root, out);
   stations::buildMessages(scene, ui, out);
   out.cleanLook = look(Color{1.0f, 1.0f, 1.0f, 1.0f}, Color{0.92f, 0.92f, 0.92f, 1.0f});
   out.mudLook = look(Color{0.42f, 0.3f, 0.16f, 1.0f}, Color{0.25f, 0.17f, 0.08f, 1.0f});
@@ -97,6 +98,7 @@ void fitServiceKit(GameObject& car, const ServiceStations& stations, GameObject&
   wash.water3 = stations.water3;
   wash.startPosition = stations.brushRests;
   wash.gotire = stations.goTire;
+  wash.busStop = stations.busStop;
 
   addDestinationArrow(car);
 

@@ -53,10 +53,12 @@ struct ServiceStations {
   platform::GameObject* looseTire2 = nullptr;
   platform::GameObject* busyLamp = nullptr;
   platform::GameObject* mechanics = nullptr;
-  // The parking bay (ParkingLot, bay 7), carrying the ParkingLot, and the spot deep in it the
-  // car drives to.
+  // The parking bay (ParkingLot, bay 7 until a level moves it), carrying the ParkingLot, and the
+  // spot deep in it the car drives to.
   platform::GameObject* parkingBay = nullptr;
   platform::GameObject* parkingSpot = nullptr;
+  // The bus stop on NS1, shown by its zone "bus_stop_on".
+  platform::GameObject* busStop = nullptr;
   // Messages on the interface.
   platform::GameObject* goWash = nullptr;
   platform::GameObject* goPark = nullptr;
@@ -85,6 +87,7 @@ void buildFuelPump(platform::Scene& scene, platform::GameObject& root, ServiceSt
 void buildTireShop(platform::Scene& scene, platform::GameObject& root, ServiceStations& out);
 void buildParkingBay(platform::Scene& scene, platform::GameObject& root, platform::GameObject& ui,
                      platform::GameObject& drivingControls, ServiceStations& out);
+void buildBusStop(platform::Scene& scene, platform::GameObject& root, ServiceStations& out);
 void buildMessages(platform::Scene& scene, platform::GameObject& ui, ServiceStations& out);
 }  // namespace stations
 

@@ -10,15 +10,20 @@
 #include "garage/frame_spinners.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
+#include "platform/vehicle/auto_driver.h"
+#include "scenes/city/city_layout.h"
+#include "scenes/city/city_look.h"
 #include "support/temp_dir.h"
 #include "tasks/car_wash.h"
 #include "tasks/look_at_destination.h"
 #include "tasks/parking_lot.h"
+#include "tasks/police_car_siren.h"
 #include "tasks/tire_shop.h"
 
 namespace vondra {
@@ -73,10 +78,15 @@ TEST_F(WashStations, FitTheShownCarWithEverythingItsTasksSwitch) {
   CarWash* w = wash();
   ASSERT_NE(w, nullptr);
   for (GameObject* object :
-       {w->mudfountain, w->MudPOINt, w->ServiceStation, w->FuelStation, w->controls, w->tirepoint,
-        w->WorkShop, w->gowash, w->gopark, w->gaspoint, w->GoGasText, w->soappoint, w->carpos,
-        w->carpos1, w->water1, w->water2, w->water3, w->gotire, w->parkbar})
+       {w->mudfountain, w->MudPOINt,  w->ServiceStation, w->FuelStation, w->controls,
+        w->tirepoint,   w->WorkShop,  w->gowash,         w->gopark,      w->gaspoint,
+        w->GoGasText,   w->soappoint, w->carpos,         w->carpos1,     w->water1,
+        w->water2,      w->water3,    w->gotire,         w->parkbar,     w->busStop})
     EXPECT_NE(object, nullptr);
+  ASSERT_NE(w->rain, nullptr) << "the city's rain, handed over at start";
+  auto* look = engine().findObjectOfType<scenes::CityLook>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(w->rain, look->rain);
   ASSERT_EQ(w->startPosition.size(), 3u);
   EXPECT_NE(w->cam2, nullptr);
   EXPECT_NE(w->cam1, nullptr) << "the main camera is found at start";
@@ -111,7 +121,7 @@ TEST_F(WashStations, StartWithTheMarkersAndEffectsHiddenAndTheGaugeEmpty) {
   ASSERT_NE(w, nullptr);
   for (GameObject* object :
        {w->mudfountain, w->MudPOINt, w->soappoint, w->gaspoint, w->tirepoint, w->water1, w->water2,
-        w->water3, w->gowash, w->gopark, w->GoGasText, w->gotire, w->WorkShop})
+        w->water3, w->gowash, w->gopark, w->GoGasText, w->gotire, w->WorkShop, w->busStop})
     EXPECT_FALSE(object->activeInHierarchy()) << object->name;
   EXPECT_TRUE(w->ServiceStation->activeInHierarchy());
   ASSERT_NE(w->refuel, nullptr);
@@ -120,7 +130,7 @@ TEST_F(WashStations, StartWithTheMarkersAndEffectsHiddenAndTheGaugeEmpty) {
 
 TEST_F(WashStations, NameTheirZonesAsTheContactRulesDo) {
   ASSERT_TRUE(launched);
-  for (const char* name : {"mud on", "mud off", "WorkShopOn"}) {
+  for (const char* name : {"mud on", "mud off", "WorkShopOn", "bus_stop_on"}) {
     GameObject* zone = engine().find(name);
     ASSERT_NE(zone, nullptr) << name;
     auto* box = zone->getComponent<platform::BoxCollider>();
@@ -142,6 +152,51 @@ TEST_F(WashStations, NameTheirZonesAsTheContactRulesDo) {
   EXPECT_NE(lot->progress, nullptr);
   EXPECT_NE(lot->FullImage, nullptr);
   EXPECT_EQ(lot->controls, w->controls);
+}
+
+TEST_F(WashStations, TakeTheLevelsLayoutAndStreetLife) {
+  ASSERT_TRUE(launched);
+  // Level 2 ends in bay 6: its layout moved the shared bay there as the level started.
+  GameObject* bay = engine().find("ParkingBay");
+  ASSERT_NE(bay, nullptr);
+  const platform::Vec3 expected = scenes::cityLayout().parkingBays.at(5).position;
+  EXPECT_NEAR(bay->transform().position().x, expected.x, 1e-3f);
+  EXPECT_NEAR(bay->transform().position().z, expected.z, 1e-3f);
+
+  // Traffic on the ring road, driving.
+  int driving = 0;
+  for (const char* name : {"RingCar1", "RingCar2"}) {
+    GameObject* car = engine().find(name);
+    ASSERT_NE(car, nullptr) << name;
+    auto* driver = car->getComponent<platform::AutoDriver>();
+    ASSERT_NE(driver, nullptr) << name;
+    if (driver->isActiveAndEnabled() && !driver->waypoints.empty()) ++driving;
+    EXPECT_NE(car->tag, "Player");
+  }
+  EXPECT_EQ(driving, 2);
+  EXPECT_EQ(engine().find("RingCar3"), nullptr) << "level 2 has two";
+
+  // The parked police car's zone, and the siren the player's car sounds in it.
+  GameObject* zone = engine().find("SirenZone");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->tag, "police");
+  GameObject* car = engine().findWithTag("Player");
+  ASSERT_NE(car, nullptr);
+  auto* siren = car->getComponent<PoliceCarSiren>();
+  ASSERT_NE(siren, nullptr);
+  ASSERT_NE(siren->siren, nullptr);
+  // Level 2 starts beside the police car; driven away, into the zone and out again.
+  const platform::Vec3 inside = zone->transform().position() - platform::Vec3{1.75f, 1.0f, 0.0f};
+  const platform::Vec3 outside = inside + platform::Vec3{0.0f, 0.0f, 40.0f};
+  car->transform().setPosition(outside);
+  for (int i = 0; i < 5; ++i) engine().frame(session->frameSeconds());
+  EXPECT_FALSE(siren->siren->isPlaying());
+  car->transform().setPosition(inside);
+  for (int i = 0; i < 5; ++i) engine().frame(session->frameSeconds());
+  EXPECT_TRUE(siren->siren->isPlaying());
+  car->transform().setPosition(outside);
+  for (int i = 0; i < 5; ++i) engine().frame(session->frameSeconds());
+  EXPECT_FALSE(siren->siren->isPlaying());
 }
 
 }  // namespace
