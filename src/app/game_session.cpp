@@ -66,6 +66,7 @@ GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry>
     log_.setEcho([echo](const std::string& line) { *echo << line << std::endl; });
   }
   settings_ = platform::Settings::open(config_.dataDir, log_);
+  echoNewNotices();
   analytics_ = openAnalytics(config_.dataDir / "analytics.log", log_);
 
   engine_ = std::make_unique<platform::Engine>(log_);
@@ -128,8 +129,19 @@ void GameSession::setRealTime(bool realTime) {
   nextFrameDue_ = std::chrono::steady_clock::now();
 }
 
+void GameSession::echoNewNotices() {
+  if (config_.noticeEcho == nullptr || settings_->noticeSerial() == noticeSerialEchoed_) return;
+  noticeSerialEchoed_ = settings_->noticeSerial();
+  const std::vector<std::string>& now = settings_->notices();
+  for (const std::string& notice : now)
+    if (std::find(noticesEchoed_.begin(), noticesEchoed_.end(), notice) == noticesEchoed_.end())
+      *config_.noticeEcho << "vondra: " << notice << std::endl;
+  noticesEchoed_ = now;
+}
+
 void GameSession::frame() {
   engine_->frame(frameSeconds());
+  echoNewNotices();
   if (frameHook_) frameHook_();
   if (!realTime_) return;
   const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

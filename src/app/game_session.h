@@ -27,6 +27,9 @@ struct SessionConfig {
   std::filesystem::path streamingAssets;  // empty: defaultStreamingAssets()
   int fps = 60;                           // every frame is 1/fps seconds long
   std::ostream* logEcho = nullptr;        // when set, every log line is written here at once
+  // When set, what the player is told about saved progress (reset, cannot save) is written here
+  // as it appears, for a run without a window that does not echo the log.
+  std::ostream* noticeEcho = nullptr;
   platform::SimulatedAdsSdk::Options simulatedAds;  // the ads SDK the game gets by default
 };
 
@@ -100,6 +103,10 @@ class GameSession {
   std::chrono::steady_clock::time_point nextFrameDue_{};
   std::function<bool()> stopCheck_;
   std::function<void()> frameHook_;
+  std::vector<std::string> noticesEchoed_;
+  std::uint64_t noticeSerialEchoed_ = 0;
+
+  void echoNewNotices();
 };
 
 }  // namespace vondra::app

@@ -97,6 +97,8 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   config.dataDir = dataDir;
   config.fps = options.fps;
   config.logEcho = options.log ? &out : nullptr;
+  // The window shows these itself; an echoed log has them in its own words.
+  config.noticeEcho = frontend == nullptr && !options.log ? &out : nullptr;
   if (options.adsFill) config.simulatedAds.fillRate = *options.adsFill;
   if (options.adsLatencyMs)
     config.simulatedAds.latency = std::chrono::milliseconds(*options.adsLatencyMs);

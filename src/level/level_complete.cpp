@@ -46,14 +46,13 @@ void LevelComplete::onTriggerEnter(platform::Collider& other) {
     log.write("LevelComplete: levelComplete is not set; step skipped");
 
   platform::Settings& settings = engine().settings();
-  addScore(settings, kReward);
   const int level = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
   log.write(std::to_string(level));
   if (platform::GameObject* controls = engine().findWithTag("DrvCanvas"))
     controls->setActive(false);
   else
     log.write("LevelComplete: no active object tagged \"DrvCanvas\"; step skipped");
-  settings.setString(keys::numbered(keys::ParkLevelPrefix, level + 1), keys::LevelUnlocked);
+  payAndUnlockLevel(settings, kReward, keys::ParkLevelPrefix, level + 1);
   gameObject().setActive(false);
 }
 

@@ -148,8 +148,10 @@ void UI_Manager::onStart() {
   engine().service<platform::Device>().screenNeverSleeps = true;
   Trialbool = false;
   if (settings.getString(keys::Start, "").empty()) {
-    settings.setString(keys::Audio, keys::On);
-    settings.setString(keys::Start, keys::On);
+    settings.writeTogether([&] {
+      settings.setString(keys::Audio, keys::On);
+      settings.setString(keys::Start, keys::On);
+    });
   }
   if (platform::AudioSource* music = menuMusic()) music->mute = !isSoundOn(settings);
   engine().time().timeScale = 1.0f;

@@ -164,8 +164,7 @@ void UI_Manager::selectOrBuy(int car, void (UI_Manager::*relock)()) {
     if (balance < price) {
       setShown(scorePannel, true, "scorePannel");
     } else {
-      settings.setInt(keys::Score, balance - price);
-      settings.setString(keys::numbered(keys::VehiclePrefix, car), keys::VehicleUnlocked);
+      payForVehicle(settings, car, price);
       (this->*relock)();
     }
   }

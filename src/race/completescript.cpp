@@ -50,13 +50,11 @@ void completescript::onTriggerEnter(platform::Collider& other) {
   else
     raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
   platform::Settings& settings = engine().settings();
-  addScore(settings, kFinishCoins);
   if (auto* car = getComponent<platform::CarController>())
     car->setEnabled(false);
   else
     raceLog(*this, "no CarController on " + gameObject().name + "; the car is not let go");
-  settings.setString(keys::numbered(keys::StuntLevelPrefix, finishedLevel() + 1),
-                     keys::LevelUnlocked);
+  payAndUnlockLevel(settings, kFinishCoins, keys::StuntLevelPrefix, finishedLevel() + 1);
   if (levelstart::instance != nullptr)
     levelstart::instance->setRaceSound(false);
   else

@@ -25,4 +25,19 @@ void addScore(platform::Settings& settings, int amount) {
   settings.setInt(keys::Score, settings.getInt(keys::Score, 0) + amount);
 }
 
+void payForVehicle(platform::Settings& settings, int car, int price) {
+  settings.writeTogether([&] {
+    settings.setInt(keys::Score, settings.getInt(keys::Score, 0) - price);
+    settings.setString(keys::numbered(keys::VehiclePrefix, car), keys::VehicleUnlocked);
+  });
+}
+
+void payAndUnlockLevel(platform::Settings& settings, int reward, std::string_view prefix,
+                       int next) {
+  settings.writeTogether([&] {
+    addScore(settings, reward);
+    settings.setString(keys::numbered(prefix, next), keys::LevelUnlocked);
+  });
+}
+
 }  // namespace vondra

@@ -16,5 +16,10 @@ bool isVehicleBought(const platform::Settings& settings, int car);
 bool isSoundOn(const platform::Settings& settings);
 // Adds `amount` to the coin balance (read with default 0, written back as the sum).
 void addScore(platform::Settings& settings, int amount);
+// Buying car `car`: takes `price` off the balance and marks the car bought, saved as one, so
+// no crash leaves the coins taken and the car locked.
+void payForVehicle(platform::Settings& settings, int car, int price);
+// A completed level: adds `reward` and unlocks level `next` under `prefix`, saved as one.
+void payAndUnlockLevel(platform::Settings& settings, int reward, std::string_view prefix, int next);
 
 }  // namespace vondra

@@ -80,9 +80,8 @@ void ImpossibleParkingLot::complete() {
                             : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
 
   platform::Settings& settings = engine().settings();
-  addScore(settings, kReward);
   const int n = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
-  settings.setString(keys::numbered(keys::StuntLevelPrefix, n + 1), keys::LevelUnlocked);
+  payAndUnlockLevel(settings, kReward, keys::StuntLevelPrefix, n + 1);
   TimeController::parktest = true;
   CFS = 0.0f;
   log.write("hello");

@@ -115,9 +115,8 @@ void ParkingLot::complete() {
   invoke("acitve", kPanelDelay);
 
   platform::Settings& settings = engine().settings();
-  addScore(settings, kReward);
   const int n = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
-  settings.setString(keys::numbered(keys::LevelPrefix, n + 1), keys::LevelUnlocked);
+  payAndUnlockLevel(settings, kReward, keys::LevelPrefix, n + 1);
   TimeController::parktest = true;
   CFS = 0.0f;
   log.write("hello");

@@ -1,6 +1,7 @@
 // Runs the real vondra program, as a player or the scenario tests would.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -97,6 +99,51 @@ TEST(VondraBinary, ADataDirectoryInUseExitsThree) {
   EXPECT_EQ(run.status, 3);
   EXPECT_THAT(run.err, StartsWith("vondra: "));
 }
+
+// Without a window and without the log, the player still hears of trouble with saved progress.
+struct StoreTrouble {
+  const char* name;
+  void (*make)(const fs::path& file);
+  std::string_view notice;
+};
+
+const StoreTrouble kStoreTroubles[] = {
+    {"RandomBytes",
+     [](const fs::path& file) {
+       std::ofstream out(file, std::ios::binary);
+       for (int i = 0; i < 20000; ++i) out.put(static_cast<char>(i * 7919 % 251));
+     },
+     platform::kNoticeProgressReset},
+    {"NewerVersion",
+     [](const fs::path& file) {
+       sqlite3* db = nullptr;
+       sqlite3_open(file.c_str(), &db);
+       sqlite3_exec(db, "CREATE TABLE settings(key, value); PRAGMA user_version = 7", nullptr,
+                    nullptr, nullptr);
+       sqlite3_close(db);
+     },
+     platform::kNoticeNewerVersion},
+};
+
+void PrintTo(const StoreTrouble& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VondraBinaryStoreTrouble : public ::testing::TestWithParam<StoreTrouble> {};
+
+TEST_P(VondraBinaryStoreTrouble, AHeadlessRunSaysWhatBecameOfSavedProgress) {
+  TempDir dir;
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data);
+  GetParam().make(data / "settings.db");
+  const Outcome run =
+      runVondra(dir, "--headless --frames 1 --data-dir " + shellQuoted(data.string()));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("vondra: " + std::string(GetParam().notice) + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VondraBinaryStoreTrouble, ::testing::ValuesIn(kStoreTroubles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VondraBinary, PlayedHeadlessInRealTimeItPrintsWhatHappens) {
   TempDir dir;

@@ -61,5 +61,22 @@ TEST_F(StoredProgress, ScoreAddsAndMayFallBelowZero) {
   EXPECT_EQ(settings->getInt(keys::Score, 0), -50);
 }
 
+TEST_F(StoredProgress, APurchaseTakesThePriceAndOpensTheCar) {
+  settings->setInt(keys::Score, 500);
+  payForVehicle(*settings, 2, 300);
+  EXPECT_EQ(settings->getInt(keys::Score, 0), 200);
+  EXPECT_EQ(settings->getString(keys::numbered(keys::VehiclePrefix, 2)), keys::VehicleUnlocked);
+  EXPECT_FALSE(isVehicleBought(*settings, 1));
+}
+
+TEST_F(StoredProgress, ACompletedLevelPaysAndOpensTheNextEveryTime) {
+  for (int time = 1; time <= 2; ++time) {
+    payAndUnlockLevel(*settings, 1000, keys::LevelPrefix, 4);
+    EXPECT_EQ(settings->getInt(keys::Score, 0), 1000 * time);
+    EXPECT_EQ(settings->getString("Level4"), keys::LevelUnlocked);
+  }
+  EXPECT_EQ(settings->dump().size(), 2u);
+}
+
 }  // namespace
 }  // namespace vondra

@@ -10,6 +10,7 @@
 #include "app/ui_draw/ui_draw_list.h"
 #include "platform/ads/simulated_ads_sdk.h"
 #include "platform/core/engine.h"
+#include "platform/store/settings.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input_field.h"
 
@@ -286,6 +287,10 @@ void UiRenderer::draw(platform::Engine& engine, int windowWidth, int windowHeigh
     painter.paint(buildUiDrawList(engine, size, look));
   }
   painter.paint(ads_.commands(size));
+  if (engine.hasSettings()) {
+    storeNotices_.update(engine.settings().notices(), secondsNow());
+    painter.paint(storeNotices_.commands(size));
+  }
 
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

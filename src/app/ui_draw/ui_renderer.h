@@ -8,6 +8,7 @@
 
 #include "app/ui_draw/ad_overlay.h"
 #include "app/ui_draw/pointer_presses.h"
+#include "app/ui_draw/store_notices.h"
 #include "app/ui_draw/text_editing.h"
 #include "app/ui_draw/ui_fonts.h"
 #include "app/ui_draw/ui_texture_cache.h"
@@ -25,7 +26,8 @@ namespace vondra::app {
 
 // Draws the interface of every active canvas over the 3D picture and lets the player use it:
 // clicks and touches press controls the way the runner does, typing goes into input fields.
-// Over everything, the simulated ads SDK's test ads. Window sizes are in window coordinates,
+// Over everything, the simulated ads SDK's test ads and what the player is told about saved
+// progress. Window sizes are in window coordinates,
 // the ones mouse events use.
 class UiRenderer {
  public:
@@ -72,6 +74,7 @@ class UiRenderer {
   PointerPresses presses_;
   TextEditing editing_;
   AdOverlay ads_;
+  StoreNotices storeNotices_;
   platform::Vec2 lastSize_{0.0f};  // as the last draw was given it
   platform::Vec2 mouse_{0.0f};
   bool mouseInside_ = false;

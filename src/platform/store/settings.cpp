@@ -5,15 +5,18 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
 
 #include "platform/store/sqlite_db.h"
+#include "platform/store/store_image.h"
 
 namespace vondra::platform {
 
@@ -79,6 +82,117 @@ void syncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
+constexpr std::int64_t kVersion = 1;
+
+// A store of a version this build does not know: left as it is, never written.
+class NewerVersion : public std::runtime_error {
+ public:
+  explicit NewerVersion(std::int64_t version)
+      : std::runtime_error("version " + std::to_string(version)), version(version) {}
+  std::int64_t version;
+};
+
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+// SQLite reads the missing end of a file cut short as zeros and says nothing, so the last values
+// come out wrong. It only ever writes whole pages, and the header says how many there are.
+void checkWhole(const fs::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size < 100) return;  // missing, empty or too short for a header: SQLite judges
+  unsigned char header[100];
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return;
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return;  // 16 with the closing zero
+  std::uint32_t pageSize = bigEndian(header + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return;
+  if (size % pageSize != 0)
+    throw damaged("the file is cut short: " + std::to_string(size) +
+                  " bytes are no whole number of " + std::to_string(pageSize) + "-byte pages");
+  // The count is only current when the two change counters agree.
+  const std::uint32_t pages = bigEndian(header + 28, 4);
+  const bool countValid = pages != 0 && bigEndian(header + 24, 4) == bigEndian(header + 92, 4);
+  // Killed while copying its log back, the file may lack pages the log still holds.
+  const std::uintmax_t logSize = fs::file_size(withSuffix(file, "-wal"), ec);
+  const bool logHasPages = !ec && logSize > 32;  // more than the log's header
+  if (countValid && !logHasPages && size / pageSize < pages)
+    throw damaged("the file is cut short: it holds " + std::to_string(size / pageSize) +
+                  " of its " + std::to_string(pages) + " pages");
+}
+
+std::int64_t queryInt(sqlite::Database& db, const char* sql) {
+  sqlite::Statement query(db, sql);
+  return query.step() ? query.columnInt(0) : 0;
+}
+
+// Checks that `db` is whole and ours, and gives its version: 0 for a new, empty file.
+std::int64_t checkStore(sqlite::Database& db) {
+  {
+    sqlite::Statement check(db, "PRAGMA quick_check(1)");
+    if (check.step() && check.columnText(0) != "ok")
+      throw damaged("quick_check: " + check.columnText(0));
+  }
+  const std::int64_t version = queryInt(db, "PRAGMA user_version");
+  if (version == 0 && queryInt(db, "SELECT count(*) FROM sqlite_schema") != 0)
+    throw damaged("it holds some other program's tables");
+  if (version < 0) throw damaged("unknown version " + std::to_string(version));
+  return version;
+}
+
+template <typename Values>
+void loadValues(sqlite::Database& db, const fs::path& file, Values& values, DebugLog& log) {
+  sqlite::Statement all(db, "SELECT key, value FROM settings");
+  int ignored = 0;
+  while (all.step()) {
+    std::string key = all.columnText(0);
+    const std::int64_t number = all.columnInt(1);
+    if (all.columnType(1) == SQLITE_TEXT)
+      values.insert_or_assign(std::move(key), all.columnText(1));
+    else if (all.columnType(1) == SQLITE_INTEGER &&
+             number >= std::numeric_limits<std::int32_t>::min() &&
+             number <= std::numeric_limits<std::int32_t>::max())
+      values.insert_or_assign(std::move(key), static_cast<std::int32_t>(number));
+    else
+      ++ignored;  // written by hand or by some other tool; not worth dropping the whole file
+  }
+  if (ignored > 0)
+    log.write("settings: ignored " + std::to_string(ignored) + " entries in " + file.string() +
+              " that are neither 32-bit integers nor texts");
+}
+
+// A newer version most likely keeps its entries where this one does; if not, there is nothing
+// this version can read.
+template <typename Values>
+void loadNewerValues(sqlite::Database& db, const fs::path& file, Values& values, DebugLog& log) {
+  try {
+    loadValues(db, file, values, log);
+  } catch (const sqlite::Error&) {
+    values.clear();
+  }
+}
+
+// Reads a store that cannot be opened for writing, from a copy in memory: SQLite would need to
+// make or rebuild the log's index beside it. Gives the version; throws damaged sqlite::Errors
+// for a damaged file.
+template <typename Values>
+std::int64_t readOnly(const fs::path& file, Values& values, DebugLog& log) {
+  checkWhole(file);
+  const std::string image = storeImage(file);
+  sqlite::Database db(sqlite::Database::Image{image});
+  const std::int64_t version = checkStore(db);
+  values.clear();
+  if (version > kVersion)
+    loadNewerValues(db, file, values, log);
+  else if (version == kVersion)
+    loadValues(db, file, values, log);
+  return version;
+}
+
 }  // namespace
 
 class Settings::Disk {
@@ -89,15 +203,13 @@ class Settings::Disk {
     // Until the file proves sound, closing must not fold its log into it: a damaged file is
     // kept aside as it was found, together with its log.
     db_.checkpointOnClose(false);
-    {
-      sqlite::Statement check(db_, "PRAGMA quick_check(1)");
-      if (check.step() && check.columnText(0) != "ok")
-        throw damaged("quick_check: " + check.columnText(0));
+    checkWhole(file);
+    const std::int64_t version = checkStore(db_);
+    if (version > kVersion) {
+      // Left as it was found; its entries are still worth playing with.
+      loadNewerValues(db_, file, values, log);
+      throw NewerVersion(version);
     }
-    const std::int64_t version = queryInt("PRAGMA user_version");
-    if (version == 0 && queryInt("SELECT count(*) FROM sqlite_schema") != 0)
-      throw damaged("it holds some other program's tables");
-    if (version != 0 && version != 1) throw damaged("unknown version " + std::to_string(version));
 
     // WAL with synchronous=FULL: each commit appends to the log and fsyncs it once, so a write
     // that returned survives a power cut. DELETE mode would need synchronous=EXTRA (a directory
@@ -117,7 +229,7 @@ class Settings::Disk {
       db_.exec(
           "BEGIN IMMEDIATE;"
           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-          "PRAGMA user_version = 1;"
+          "PRAGMA user_version = 1;"  // kVersion
           "COMMIT");
     }
     try {
@@ -128,7 +240,7 @@ class Settings::Disk {
       if (e.code() != SQLITE_ERROR) throw;
       throw damaged(std::string("unexpected tables: ") + e.what());
     }
-    load(file, values, log);
+    loadValues(db_, file, values, log);
     db_.checkpointOnClose(true);
   }
 
@@ -149,6 +261,20 @@ class Settings::Disk {
     for (const auto& [key, value] : values) put(key, value);
     db_.exec("COMMIT");
   }
+  // The keys of one player action in one transaction; `values` holds what they are now.
+  void writeTogether(bool cleared, const std::set<std::string, std::less<>>& keys,
+                     const Values& values) {
+    db_.exec("BEGIN IMMEDIATE");
+    if (cleared) eraseAll_->run();
+    for (const std::string& key : keys) {
+      const auto it = values.find(key);
+      if (it == values.end())
+        erase(key);
+      else
+        put(key, it->second);
+    }
+    db_.exec("COMMIT");
+  }
   void afterFailure() {
     put_->reset();
     erase_->reset();
@@ -158,37 +284,20 @@ class Settings::Disk {
   bool behind = false;  // a write failed, so the file lacks some of what is in memory
 
  private:
-  std::int64_t queryInt(const char* sql) {
-    sqlite::Statement query(db_, sql);
-    return query.step() ? query.columnInt(0) : 0;
-  }
-
-  void load(const fs::path& file, Values& values, DebugLog& log) {
-    sqlite::Statement all(db_, "SELECT key, value FROM settings");
-    int ignored = 0;
-    while (all.step()) {
-      std::string key = all.columnText(0);
-      const std::int64_t number = all.columnInt(1);
-      if (all.columnType(1) == SQLITE_TEXT)
-        values.insert_or_assign(std::move(key), all.columnText(1));
-      else if (all.columnType(1) == SQLITE_INTEGER &&
-               number >= std::numeric_limits<std::int32_t>::min() &&
-               number <= std::numeric_limits<std::int32_t>::max())
-        values.insert_or_assign(std::move(key), static_cast<std::int32_t>(number));
-      else
-        ++ignored;  // written by hand or by some other tool; not worth dropping the whole file
-    }
-    if (ignored > 0)
-      log.write("settings: ignored " + std::to_string(ignored) + " entries in " + file.string() +
-                " that are neither 32-bit integers nor texts");
-  }
-
   sqlite::Database db_;  // first: the statements must be finalized before it closes
   std::optional<sqlite::Statement> put_, erase_, eraseAll_;
 };
 
 Settings::Settings(DebugLog& log) : log_(log) {}
-Settings::~Settings() = default;
+
+Settings::~Settings() {
+  if (!unsaved_) return;
+  try {
+    save([](Disk&) {});
+  } catch (...) {
+    // Nothing left to tell the player; the log has said it.
+  }
+}
 
 std::unique_ptr<Settings> Settings::inMemory(DebugLog& log) {
   return std::unique_ptr<Settings>(new Settings(log));
@@ -197,45 +306,142 @@ std::unique_ptr<Settings> Settings::inMemory(DebugLog& log) {
 std::unique_ptr<Settings> Settings::open(const fs::path& dataDir, DebugLog& log,
                                          std::chrono::milliseconds lockWait) {
   std::unique_ptr<Settings> settings(new Settings(log));
+  settings->dataDir_ = dataDir;
   // The game runs fine without saved settings, so an unusable directory is worth one line in the
-  // log and nothing more.
-  const auto memoryOnly = [&](const std::string& why) {
-    log.write("settings: cannot use the data directory " + dataDir.string() + ": " + oneLine(why) +
-              "; settings are kept in memory only");
-    settings->lock_.release();
-    return std::move(settings);
-  };
-
+  // log and a notice, and a later write tries again.
   std::error_code ec;
   fs::create_directories(dataDir, ec);
-  if (ec) return memoryOnly(ec.message());
-  if (!fs::is_directory(dataDir, ec))
-    return memoryOnly(std::make_error_code(std::errc::not_a_directory).message());
-
-  const int lockError = settings->lock_.acquire(dataDir / "settings.lock", lockWait);
+  if (ec) {
+    settings->cannotSave(ec.message());
+    return settings;
+  }
+  if (!fs::is_directory(dataDir, ec)) {
+    settings->cannotSave(std::make_error_code(std::errc::not_a_directory).message());
+    return settings;
+  }
+  const int lockError = settings->lock_.acquire(dataDir, lockWait);
   if (lockError == EWOULDBLOCK)
     throw SettingsLockedError("the data directory " + dataDir.string() +
                               " is in use by another Vondra instance");
-  if (lockError != 0) return memoryOnly("settings.lock: " + std::string(std::strerror(lockError)));
-
-  const fs::path file = dataDir / "settings.db";
-  for (bool movedAside = false;;) {
-    Values values;
-    try {
-      settings->disk_ = std::make_unique<Disk>(file, values, log);
-    } catch (const sqlite::Error& e) {
-      if (!e.damagedFile() || movedAside)
-        return memoryOnly("settings.db: " + std::string(e.what()));
-      if (std::string failed = moveAside(file, e.what(), log); !failed.empty())
-        return memoryOnly(failed);
-      movedAside = true;
-      continue;
-    }
-    settings->values_ = std::move(values);
-    settings->file_ = file;
-    syncDirectory(dataDir);
+  if (lockError != 0) {
+    settings->cannotSave("cannot lock it: " + std::string(std::strerror(lockError)));
     return settings;
   }
+  settings->attach(true);
+  return settings;
+}
+
+bool Settings::attach(bool loading) {
+  const fs::path file = dataDir_ / "settings.db";
+  if (!loading) {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (!lock_.held()) {
+      const int lockError = lock_.acquire(dataDir_, std::chrono::milliseconds(0));
+      if (lockError != 0) {
+        cannotSave(lockError == EWOULDBLOCK
+                       ? std::string("another Vondra instance holds it")
+                       : "cannot lock it: " + std::string(std::strerror(lockError)));
+        return false;
+      }
+    }
+  }
+  for (bool movedAside = false;;) {
+    Values found;
+    try {
+      disk_ = std::make_unique<Disk>(file, found, log_);
+    } catch (const NewerVersion& e) {
+      if (loading) values_ = std::move(found);
+      neverSave(file, e.version);
+      return false;
+    } catch (const sqlite::Error& e) {
+      if (e.damagedFile() && !movedAside) {
+        if (std::string failed = moveAside(file, e.what(), log_); failed.empty()) {
+          movedAside = true;
+          setNotice(kNoticeProgressReset, true);
+          continue;
+        } else {
+          // Nothing in it can be trusted, so nothing is read; a later write moves it aside.
+          log_.write("settings: " + file.string() + " is damaged (" + oneLine(e.what()) +
+                     "); started with fresh settings");
+          setNotice(kNoticeProgressReset, true);
+          cannotSave(failed);
+          return false;
+        }
+      }
+      if (loading) readWhatIsThere(file);
+      cannotSave(file.filename().string() + ": " + e.what());
+      return false;
+    }
+    if (loading) {
+      values_ = std::move(found);
+    } else {
+      try {
+        disk_->rewrite(values_);  // memory holds the truth
+      } catch (const sqlite::Error& e) {
+        disk_->afterFailure();
+        disk_.reset();
+        cannotSave(file.filename().string() + ": " + e.what());
+        return false;
+      }
+      log_.write("settings: saving to " + file.string() + " works again");
+    }
+    file_ = file;
+    syncDirectory(dataDir_);
+    retry_ = false;
+    unsaved_ = false;
+    failureLogged_ = false;
+    setNotice(kNoticeCannotSave, false);
+    return true;
+  }
+}
+
+// At start, with the file refused for writing: what it holds is the player's progress all the
+// same.
+void Settings::readWhatIsThere(const fs::path& file) {
+  Values found;
+  try {
+    const std::int64_t version = readOnly(file, found, log_);
+    values_ = std::move(found);
+    if (version > kVersion) neverSave(file, version);
+  } catch (const sqlite::Error& e) {
+    if (!e.damagedFile()) return;  // nothing there to read
+    log_.write("settings: " + file.string() + " is damaged (" + oneLine(e.what()) +
+               "); started with fresh settings");
+    setNotice(kNoticeProgressReset, true);
+  }
+}
+
+void Settings::cannotSave(const std::string& why) {
+  if (dataDir_.empty() || newerVersion_) return;
+  retry_ = true;
+  setNotice(kNoticeCannotSave, true);
+  if (failureLogged_) return;
+  failureLogged_ = true;
+  log_.write("settings: cannot save in the data directory " + dataDir_.string() + ": " +
+             oneLine(why) + "; settings are kept in memory and saved once writing works again");
+}
+
+void Settings::neverSave(const fs::path& file, std::int64_t version) {
+  disk_.reset();
+  retry_ = false;
+  newerVersion_ = true;
+  setNotice(kNoticeCannotSave, false);
+  setNotice(kNoticeNewerVersion, true);
+  log_.write("settings: " + file.string() +
+             " was saved by a newer version of Vondra (store version " + std::to_string(version) +
+             "); this version leaves it as it is and cannot save there: settings are kept in "
+             "memory only");
+}
+
+void Settings::setNotice(std::string_view notice, bool shown) {
+  const auto it = std::find(notices_.begin(), notices_.end(), notice);
+  if (shown == (it != notices_.end())) return;
+  if (shown)
+    notices_.emplace_back(notice);
+  else
+    notices_.erase(it);
+  ++noticeSerial_;
 }
 
 int Settings::getInt(std::string_view key, int defaultValue) const {
@@ -268,12 +474,34 @@ void Settings::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  save([key](Disk& disk) { disk.erase(key); });
+  changed(key, [key](Disk& disk) { disk.erase(key); });
 }
 
 void Settings::deleteAll() {
   values_.clear();
+  if (batchDepth_ > 0) {
+    batchCleared_ = true;
+    batchKeys_.clear();
+    return;
+  }
   save([](Disk& disk) { disk.eraseAll(); });
+}
+
+void Settings::writeTogether(const std::function<void()>& writes) {
+  struct Depth {
+    Settings& settings;
+    ~Depth() {
+      if (--settings.batchDepth_ > 0) return;
+      if (!settings.batchCleared_ && settings.batchKeys_.empty()) return;
+      settings.save([&s = settings](Disk& disk) {
+        disk.writeTogether(s.batchCleared_, s.batchKeys_, s.values_);
+      });
+      settings.batchCleared_ = false;
+      settings.batchKeys_.clear();
+    }
+  } depth{*this};
+  ++batchDepth_;
+  writes();
 }
 
 std::vector<std::pair<std::string, std::string>> Settings::dump() const {
@@ -295,16 +523,32 @@ void Settings::put(std::string_view key, Value value) {
     if (it->second == value) return;
     it->second = std::move(value);
   }
-  save([it](Disk& disk) { disk.put(it->first, it->second); });
+  changed(it->first, [it](Disk& disk) { disk.put(it->first, it->second); });
+}
+
+// Inside writeTogether the key waits for the others; the values then say what to write.
+void Settings::changed(std::string_view key, const std::function<void(Disk&)>& change) {
+  if (batchDepth_ > 0) {
+    batchKeys_.emplace(key);
+    return;
+  }
+  save(change);
 }
 
 void Settings::save(const std::function<void(Disk&)>& change) {
-  if (!disk_) return;
+  if (!disk_) {
+    if (!retry_) return;
+    unsaved_ = true;
+    attach(false);  // writes everything in memory when it works
+    return;
+  }
   try {
     if (disk_->behind) {
       // Memory holds the truth; catch the file up with everything missed, not just this write.
       disk_->rewrite(values_);
       disk_->behind = false;
+      unsaved_ = false;
+      setNotice(kNoticeCannotSave, false);
       log_.write("settings: saving to " + file_.string() + " works again");
     } else {
       change(*disk_);
@@ -316,6 +560,8 @@ void Settings::save(const std::function<void(Disk&)>& change) {
       log_.write("settings: cannot save to " + file_.string() + " (" + oneLine(e.what()) +
                  "); changes are kept in memory and saved once writing works again");
     disk_->behind = true;
+    unsaved_ = true;
+    setNotice(kNoticeCannotSave, true);
   }
 }
 

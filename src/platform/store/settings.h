@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,16 +26,26 @@ class SettingsLockedError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the player is told about saved progress, one short line each.
+inline constexpr std::string_view kNoticeProgressReset =
+    "Saved progress was damaged and has been reset";
+inline constexpr std::string_view kNoticeCannotSave =
+    "Progress cannot be saved; it is kept while the game runs";
+inline constexpr std::string_view kNoticeNewerVersion =
+    "Progress was saved by a newer version of Vondra; this version cannot save it";
+
 // The persistent key/value store behind the game's saved settings. Reads come from memory; each
 // write goes to SQLite at once, so a write that returned survives a crash or a power cut.
-// Disk trouble is logged and never thrown: the game goes on with the values in memory.
-// Main thread only.
+// Disk trouble is logged and never thrown: the game goes on with the values in memory and saves
+// them all once writing works again. Main thread only.
 class Settings {
  public:
-  // Opens DATA_DIR/settings.db, creating directories as needed, and holds DATA_DIR/settings.lock
+  // Opens DATA_DIR/settings.db, creating directories as needed, and holds a lock on DATA_DIR
   // until destroyed (waiting up to `lockWait` for it, else throws SettingsLockedError).
   // A damaged database is moved aside to settings.db.damaged-YYYYMMDDTHHMMSS and replaced by a
-  // fresh one; an unusable directory gives a store that keeps values in memory only.
+  // fresh one. A store that cannot be written (read-only, disk full) is read as it is and its
+  // changes kept in memory until a later write finds writing works again; one written by a
+  // newer version is read and never written.
   static std::unique_ptr<Settings> open(
       const std::filesystem::path& dataDir, DebugLog& log,
       std::chrono::milliseconds lockWait = std::chrono::seconds(3));
@@ -42,7 +53,7 @@ class Settings {
 
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
-  ~Settings();
+  ~Settings();  // one last try to save what could not be saved yet
 
   // A value keeps the type it was written with; reading it as the other type gives the default.
   int getInt(std::string_view key, int defaultValue = 0) const;
@@ -53,10 +64,21 @@ class Settings {
   void deleteKey(std::string_view key);
   void deleteAll();
 
+  // Runs `writes` (sets and deletes; reads see each at once, as always) and saves them in one
+  // transaction: however the game ends, the file holds all of them or none. For one player
+  // action that writes several keys, such as a price and the unlock it pays for. A call inside
+  // `writes` joins the outer one.
+  void writeTogether(const std::function<void()>& writes);
+
+  // Writes reach the file now (false in memory and while saving does not work).
   bool persistent() const { return disk_ != nullptr; }
-  const std::filesystem::path& file() const { return file_; }  // empty when in memory
+  const std::filesystem::path& file() const { return file_; }  // empty while not persistent
   // Every entry as text, sorted by key.
   std::vector<std::pair<std::string, std::string>> dump() const;
+
+  // What the player should be told now (kNotice... lines); `noticeSerial` grows on each change.
+  const std::vector<std::string>& notices() const { return notices_; }
+  std::uint64_t noticeSerial() const { return noticeSerial_; }
 
  private:
   using Value = std::variant<std::int32_t, std::string>;
@@ -65,13 +87,31 @@ class Settings {
 
   explicit Settings(DebugLog& log);
   void put(std::string_view key, Value value);
+  void changed(std::string_view key, const std::function<void(Disk&)>& change);
   void save(const std::function<void(Disk&)>& change);
+  // Opens the file for writing. At start (`loading`) its entries become the values; later
+  // the values in memory are written over it.
+  bool attach(bool loading);
+  void readWhatIsThere(const std::filesystem::path& file);
+  void cannotSave(const std::string& why);
+  void neverSave(const std::filesystem::path& file, std::int64_t version);
+  void setNotice(std::string_view notice, bool shown);
 
   DebugLog& log_;
   Values values_;
+  std::filesystem::path dataDir_;  // empty when in memory
   std::filesystem::path file_;
+  bool retry_ = false;          // not persistent, but a later write may find saving works
+  bool unsaved_ = false;        // memory holds changes the file lacks
+  bool failureLogged_ = false;  // one log line for a run of failures
+  bool newerVersion_ = false;   // the file is a newer version's: never written
+  int batchDepth_ = 0;
+  bool batchCleared_ = false;
+  std::set<std::string, std::less<>> batchKeys_;
+  std::vector<std::string> notices_;
+  std::uint64_t noticeSerial_ = 0;
   StoreLock lock_;              // declared before disk_: the database closes before the lock goes
-  std::unique_ptr<Disk> disk_;  // null when in memory only
+  std::unique_ptr<Disk> disk_;  // null when not persistent
 };
 
 // $XDG_DATA_HOME/vondra when that is set to an absolute path, else $HOME/.local/share/vondra.

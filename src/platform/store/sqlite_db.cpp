@@ -44,6 +44,28 @@ Database::Database(const std::filesystem::path& file) {
   }
 }
 
+Database::Database(Image image) {
+  int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK && !image.bytes.empty()) {
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.bytes.size()));
+    if (copy == nullptr) {
+      rc = SQLITE_NOMEM;
+    } else {
+      std::memcpy(copy, image.bytes.data(), image.bytes.size());
+      // SQLite owns the copy from here on, even when this fails.
+      rc = sqlite3_deserialize(db_, "main", copy, static_cast<sqlite3_int64>(image.bytes.size()),
+                               static_cast<sqlite3_int64>(image.bytes.size()),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    }
+  }
+  if (rc != SQLITE_OK) {
+    Error failure(rc & 0xff, describe(db_, rc));
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw failure;
+  }
+}
+
 Database::~Database() {
   sqlite3_close_v2(db_);
 }

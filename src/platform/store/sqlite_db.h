@@ -27,6 +27,11 @@ class Database {
  public:
   // Opens `file` read-write, creating it if missing. Throws when it cannot be opened for writing.
   explicit Database(const std::filesystem::path& file);
+  // A database file's bytes, opened read-only in memory; no file is touched.
+  struct Image {
+    std::string_view bytes;
+  };
+  explicit Database(Image image);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

@@ -24,11 +24,11 @@ StoreLock::~StoreLock() {
   release();
 }
 
-int StoreLock::acquire(const std::filesystem::path& file, std::chrono::milliseconds wait) {
+int StoreLock::acquire(const std::filesystem::path& dir, std::chrono::milliseconds wait) {
   using Clock = std::chrono::steady_clock;
   release();
   // CLOEXEC: a process the game starts must not keep the directory locked after the game quits.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   const auto deadline = Clock::now() + wait;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -5,8 +5,11 @@
 
 namespace vondra::platform {
 
-// An exclusive flock on a file, held for the object's lifetime. It keeps a second game process
-// away from a data directory; SQLite's own locks only guard single transactions.
+// An exclusive flock on a directory, held for the object's lifetime. It keeps a second game process
+// away from a data directory; SQLite's own locks only guard single transactions. The directory
+// itself is locked rather than a lock file in it: a file can be deleted or replaced under the
+// running game, letting a second one in beside it, while the directory the game opened stays
+// the one it holds. A read-only directory can be locked too.
 class StoreLock {
  public:
   StoreLock() = default;
@@ -16,9 +19,9 @@ class StoreLock {
   StoreLock& operator=(StoreLock&& other) noexcept;
   ~StoreLock();
 
-  // Creates `file` if needed and waits up to `wait` for the lock. Returns 0 when held, else the
-  // errno: EWOULDBLOCK means someone else held it for the whole wait.
-  int acquire(const std::filesystem::path& file, std::chrono::milliseconds wait);
+  // Waits up to `wait` for the lock on `dir`. Returns 0 when held, else the errno: EWOULDBLOCK
+  // means someone else held it for the whole wait.
+  int acquire(const std::filesystem::path& dir, std::chrono::milliseconds wait);
   void release();
   bool held() const { return fd_ >= 0; }
 

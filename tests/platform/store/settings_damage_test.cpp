@@ -109,6 +109,16 @@ const Damage kDamages[] = {
        sqlite3_close(db);
      },
      true},
+    // SQLite reads the missing end as zeros and would give wrong values without a word.
+    {"CutShortByOneByte", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); },
+     true},
+    {"CutShortByFourBytes", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 4); },
+     true},
+    {"CutShortBySevenBytes", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 7); },
+     true},
+    // Whole pages missing at the end, fewer than the header counts.
+    {"LastPageMissing", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 4096); },
+     true},
     // SQLite reads an empty file as an empty database, so there is nothing to keep aside.
     {"ZeroLength", [](const fs::path& f) { fs::resize_file(f, 0); }, false},
 };
@@ -136,6 +146,7 @@ TEST_P(SettingsDamageTest, OpensFreshAndKeepsTheDamagedFileAside) {
   EXPECT_THAT(settings->dump(), IsEmpty());
   const auto aside = filesMovedAside(dir.path());
   if (GetParam().movedAside) {
+    EXPECT_EQ(settings->notices(), std::vector<std::string>{std::string(kNoticeProgressReset)});
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(readAll(aside[0]) == damagedBytes) << "the copy kept aside was changed";
     if (walBytes) {
@@ -151,6 +162,7 @@ TEST_P(SettingsDamageTest, OpensFreshAndKeepsTheDamagedFileAside) {
   } else {
     EXPECT_THAT(aside, IsEmpty());
     EXPECT_THAT(log.lines(), IsEmpty());
+    EXPECT_THAT(settings->notices(), IsEmpty());
   }
 
   settings->setInt("new", 1);

@@ -197,6 +197,91 @@ TEST(SettingsLockTest, SecondOpenIsRefusedUntilTheFirstCloses) {
   EXPECT_THAT(log.lines(), IsEmpty());
 }
 
+// The data directory itself is locked, so nothing done to the files in it lets a second game
+// in beside the running one.
+struct SwapUnderTheGame {
+  const char* name;
+  std::function<void(const fs::path& dir)> apply;
+};
+
+const SwapUnderTheGame kSwaps[] = {
+    {"LockFileDeleted", [](const fs::path& dir) { fs::remove(dir / "settings.lock"); }},
+    {"LockFileReplaced",
+     [](const fs::path& dir) {
+       fs::remove(dir / "settings.lock");
+       std::ofstream(dir / "settings.lock") << "";
+     }},
+    {"DatabaseAndItsLogDeleted",
+     [](const fs::path& dir) {
+       for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"})
+         fs::remove(dir / name);
+     }},
+};
+
+void PrintTo(const SwapUnderTheGame& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SettingsLockSwapTest : public ::testing::TestWithParam<SwapUnderTheGame> {};
+
+TEST_P(SettingsLockSwapTest, SecondOpenIsStillRefused) {
+  TempDir dir;
+  DebugLog log;
+  auto first = Settings::open(dir.path(), log);
+  first->setInt("owner", 1);
+  GetParam().apply(dir.path());
+  EXPECT_THROW(Settings::open(dir.path(), log, std::chrono::milliseconds(20)), SettingsLockedError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsLockSwapTest, ::testing::ValuesIn(kSwaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsLockTest, ALeftoverLockFileOfAnEarlierBuildIsNoHindrance) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "settings.lock");  // even one that is a directory
+  DebugLog log;
+  auto settings = Settings::open(dir.path(), log);
+  EXPECT_TRUE(settings->persistent());
+  EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+// --- Several keys saved as one
+// --------------------------------------------------------------------
+
+TEST(SettingsTest, WriteTogetherSavesEveryChangeOfTheCallAndReadsSeeThemAtOnce) {
+  TempDir dir;
+  DebugLog log;
+  auto settings = Settings::open(dir.path(), log);
+  settings->setInt("Score", 100);
+  settings->setString("gone", "x");
+  settings->writeTogether([&] {
+    settings->setInt("Score", settings->getInt("Score") - 30);
+    EXPECT_EQ(settings->getInt("Score"), 70);
+    settings->deleteKey("gone");
+    settings->writeTogether([&] { settings->setString("Vehicle2", "Unlocked"); });  // joins
+    settings->setString("Vehicle2", "Unlocked");  // the same value again
+  });
+  const Entries expected = {{"Score", "70"}, {"Vehicle2", "Unlocked"}};
+  EXPECT_EQ(settings->dump(), expected);
+  settings.reset();
+  EXPECT_EQ(Settings::open(dir.path(), log)->dump(), expected);
+  EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST(SettingsTest, WriteTogetherAfterDeleteAllLeavesOnlyWhatCameAfter) {
+  TempDir dir;
+  DebugLog log;
+  auto settings = Settings::open(dir.path(), log);
+  settings->setInt("old", 1);
+  settings->writeTogether([&] {
+    settings->setInt("before", 1);
+    settings->deleteAll();
+    settings->setInt("after", 2);
+  });
+  settings.reset();
+  EXPECT_EQ(Settings::open(dir.path(), log)->dump(), (Entries{{"after", "2"}}));
+}
+
 // --- A data directory that cannot be used
 // --------------------------------------------------------- Built from file types rather than
 // permissions, which root (as in CI) would ignore.
@@ -224,12 +309,6 @@ const UnusableDir kUnusableDirs[] = {
        return tmp / "vondra";
      },
      ENOTDIR},
-    {"LockFileIsADirectory",
-     [](const fs::path& tmp) {
-       fs::create_directories(tmp / "vondra" / "settings.lock");
-       return tmp / "vondra";
-     },
-     EISDIR},
     {"DatabaseIsADirectory",
      [](const fs::path& tmp) {
        fs::create_directories(tmp / "vondra" / "settings.db");
@@ -254,6 +333,7 @@ TEST_P(SettingsUnusableDirTest, LogsOneLineAndKeepsValuesInMemory) {
   EXPECT_THAT(log.lines()[0], HasSubstr(std::strerror(GetParam().reason)));
   EXPECT_FALSE(settings->persistent());
   EXPECT_TRUE(settings->file().empty());
+  EXPECT_EQ(settings->notices(), std::vector<std::string>{std::string(kNoticeCannotSave)});
 
   settings->setInt("laps", 3);
   settings->setString("car", "red");
@@ -308,6 +388,29 @@ TEST(SettingsTest, FailedWritesAreLoggedOnceKeptInMemoryAndSavedWhenWritingWorks
   settings.reset();
   EXPECT_EQ(Settings::open(dir.path(), log)->dump(),
             (Entries{{"after", "3"}, {"during", "2"}, {"text", "x"}}));
+}
+
+TEST(SettingsTest, AWriteTogetherThatCannotBeSavedIsKeptAndSavedWholeLater) {
+  TempDir dir;
+  DebugLog log;
+  auto settings = Settings::open(dir.path(), log);
+  settings->setInt("Score", 100);
+  fs::path wal = settings->file();
+  wal += "-wal";
+  {
+    FileSizeLimit full(std::max(fs::file_size(settings->file()), fs::file_size(wal)));
+    settings->writeTogether([&] {
+      settings->setInt("Score", 30);
+      settings->setString("Vehicle1", "Unlocked");
+    });
+    EXPECT_EQ(log.count("cannot save"), 1u);
+    EXPECT_EQ(settings->notices(), std::vector<std::string>{std::string(kNoticeCannotSave)});
+  }
+  settings->setInt("after", 1);
+  EXPECT_THAT(settings->notices(), IsEmpty());
+  settings.reset();
+  EXPECT_EQ(Settings::open(dir.path(), log)->dump(),
+            (Entries{{"Score", "30"}, {"Vehicle1", "Unlocked"}, {"after", "1"}}));
 }
 
 // --- Where the data directory is

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vondra::platform {
+
+// The database `file` as a connection would see it, built in memory: the file's bytes with the
+// pages of every transaction its write-ahead log (file-wal) committed laid over them. For
+// reading a store that cannot be opened in place: SQLite needs the log's index beside a log,
+// which a read-only directory or a full disk does not let it make or rebuild. The header says
+// the image has no log, so it opens as it is. Empty for an empty or missing file.
+std::string storeImage(const std::filesystem::path& file);
+
+}  // namespace vondra::platform
