@@ -265,14 +265,15 @@ TEST_F(ShowRewardedAdsHook, ARewardedInterstitialOnShowOutlivesANewerOneTakingIt
   ASSERT_EQ(requests(Format::RewardedInterstitial, kNormal), 2);
   fill(Format::RewardedInterstitial, kNormal, true);
   frames(1);
-  const auto first = manager->rewardedInterstitialAd;
+  // Not held here: the test must not keep it alive for the game.
+  const platform::RewardedInterstitialAd* first = manager->rewardedInterstitialAd.get();
   ASSERT_NE(first, nullptr);
   offer->ShowAd("coins");
   ASSERT_EQ(shows(Format::RewardedInterstitial, kNormal), 1);
 
   fill(Format::RewardedInterstitial, kNormal, true);  // the second arrives mid-show
   frames(1);
-  const auto second = manager->rewardedInterstitialAd;
+  const platform::RewardedInterstitialAd* second = manager->rewardedInterstitialAd.get();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_TRUE(sdk->fullScreenAdShowing());
@@ -281,7 +282,7 @@ TEST_F(ShowRewardedAdsHook, ARewardedInterstitialOnShowOutlivesANewerOneTakingIt
   EXPECT_EQ(score(), 1000);
   ASSERT_TRUE(sdk->closeShown());  // dismissed: the newer ad keeps the slot, a reload follows
   frames(1);
-  EXPECT_EQ(manager->rewardedInterstitialAd, second);
+  EXPECT_EQ(manager->rewardedInterstitialAd.get(), second);
   const int highLoads = requests(Format::Rewarded, kHigh);
   frames(kReloadFrames);
   EXPECT_EQ(requests(Format::Rewarded, kHigh), highLoads + 1);
