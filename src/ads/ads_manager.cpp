@@ -149,6 +149,8 @@ void AdsManager::onDestroy() {
   for (const auto* slot : {&NormalPricesRewardedAd, &MediumPricesRewardedAd, &HighPricesRewardedAd})
     if (*slot) (*slot)->destroy();
   if (rewardedInterstitialAd) rewardedInterstitialAd->destroy();
+  if (rewardedInterstitialOnShow_ && rewardedInterstitialOnShow_ != rewardedInterstitialAd)
+    rewardedInterstitialOnShow_->destroy();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -191,12 +191,22 @@ class AdsManager : public platform::Component {
                             Handler loaded, Handler failed);
   void loadRewardedTier(std::shared_ptr<platform::RewardedAd>& slot, Tier tier, Handler loaded,
                         Handler failed, Handler closed);
+  // An ad's show is over (closed, dismissed or failed): it is no longer held as on show.
+  void endRewardedShow(const std::weak_ptr<platform::RewardedAd>& ad);
+  void endRewardedInterstitialShow(const std::weak_ptr<platform::RewardedInterstitialAd>& ad);
   // The same for a banner view of `format` (a banner or a medium rectangle); the new view, or
   // null without an SDK.
   platform::BannerView* loadBannerTier(std::shared_ptr<platform::BannerView>& slot, Format format,
                                        Tier tier, platform::AdSize size,
                                        platform::AdPosition position, Handler loaded,
                                        Handler failed);
+
+  // The full-screen rewarded ad on show, from its show until it closes or fails to show: a
+  // reload leaves it alone, so the reward it is about to pay is not lost.
+  std::weak_ptr<platform::RewardedAd> rewardedAdOnShow_;
+  // The rewarded interstitial on show, held until it is dismissed or fails to present. The SDK
+  // keeps only a weak reference, and a newer one may take its slot meanwhile.
+  std::shared_ptr<platform::RewardedInterstitialAd> rewardedInterstitialOnShow_;
 
   bool isDuplicate_ = false;
   bool missingSdkLogged_ = false;

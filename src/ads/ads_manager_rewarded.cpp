@@ -36,14 +36,15 @@ void AdsManager::ShowAllRewardedAd() {
 
 void AdsManager::ShowLoadedRewardedAd() {
   if (!adUnits.rewardedIds.IsShowRewardedAds) return;
-  const std::pair<bool, platform::RewardedAd*> tiers[] = {
-      {Ecpm.HighEcpmAds, HighPricesRewardedAd.get()},
-      {Ecpm.MediumEcpmAds, MediumPricesRewardedAd.get()},
-      {Ecpm.NormalEcpmAds, NormalPricesRewardedAd.get()},
+  const std::pair<bool, const std::shared_ptr<platform::RewardedAd>*> tiers[] = {
+      {Ecpm.HighEcpmAds, &HighPricesRewardedAd},
+      {Ecpm.MediumEcpmAds, &MediumPricesRewardedAd},
+      {Ecpm.NormalEcpmAds, &NormalPricesRewardedAd},
   };
-  for (const auto& [inUse, ad] : tiers)
-    if (inUse && ad != nullptr && ad->isLoaded()) {
-      ad->show();
+  for (const auto& [inUse, slot] : tiers)
+    if (inUse && *slot && (*slot)->isLoaded()) {
+      rewardedAdOnShow_ = *slot;
+      (*slot)->show();
       return;
     }
 }
@@ -51,6 +52,7 @@ void AdsManager::ShowLoadedRewardedAd() {
 void AdsManager::ShowRewardedInterstitialAd() {
   if (!rewardedInterstitialAd || !adUnits.rewardedInterstitialIds.IsShowRewardedInterstitialAds)
     return;
+  rewardedInterstitialOnShow_ = rewardedInterstitialAd;
   // Runs on the SDK's thread.
   rewardedInterstitialAd->show(
       [sender = eventSender()](const platform::AdReward&) { UserRewardCallBack(sender, {}); });
@@ -84,12 +86,22 @@ void AdsManager::loadRewardedTier(std::shared_ptr<platform::RewardedAd>& slot, T
   if (!InternetStatus()) return;
   platform::AdsSdk* ads = sdk();
   if (ads == nullptr) return;
+  // The ad being watched stays: destroying it would lose its reward. Its close reloads from
+  // the top a second later, which replaces it then.
+  if (slot && slot == rewardedAdOnShow_.lock()) return;
   const std::string unit = unitFor(Format::Rewarded, tier);
   if (slot) slot->destroy();
   slot = ads->createRewarded(unit);
   slot->onAdLoaded = eventFor(loaded);
   slot->onAdFailedToLoad = failureFor(failed);
-  slot->onAdClosed = eventFor(closed);
+  const std::weak_ptr<platform::RewardedAd> own = slot;
+  slot->onAdClosed = [closedEvent = eventFor(closed), sender = eventSender(), own] {
+    closedEvent();
+    onMainLoop(sender, [own](AdsManager& m) { m.endRewardedShow(own); });
+  };
+  slot->onAdFailedToShow = [sender = eventSender(), own](const platform::AdError&) {
+    onMainLoop(sender, [own](AdsManager& m) { m.endRewardedShow(own); });
+  };
   slot->onUserEarnedReward =
       [reward = eventFor(&AdsManager::UserRewardCallBack)](const platform::AdReward&) { reward(); };
   slot->load(platform::AdRequest{});
@@ -136,17 +148,27 @@ void AdsManager::RequestAndLoadRewardedInterstitialAd() {
           ad->onAdDidPresent = [] {};
           ad->onAdDidDismiss = [sender, own] {
             onMainLoop(sender, [own](AdsManager& m) {
-              if (m.rewardedInterstitialAd == own.lock()) m.rewardedInterstitialAd.reset();
+              m.endRewardedInterstitialShow(own);
               m.invoke("LoadRewardedAd", kReloadAfterCloseDelay);
             });
           };
           ad->onAdFailedToPresent = [sender, own](const platform::AdError&) {
-            onMainLoop(sender, [own](AdsManager& m) {
-              if (m.rewardedInterstitialAd == own.lock()) m.rewardedInterstitialAd.reset();
-            });
+            onMainLoop(sender, [own](AdsManager& m) { m.endRewardedInterstitialShow(own); });
           };
         });
       });
+}
+
+void AdsManager::endRewardedShow(const std::weak_ptr<platform::RewardedAd>& ad) {
+  if (rewardedAdOnShow_.lock() == ad.lock()) rewardedAdOnShow_.reset();
+}
+
+void AdsManager::endRewardedInterstitialShow(
+    const std::weak_ptr<platform::RewardedInterstitialAd>& ad) {
+  const auto ended = ad.lock();
+  // A newer ad that has taken the slot meanwhile stays there.
+  if (rewardedInterstitialAd == ended) rewardedInterstitialAd.reset();
+  if (rewardedInterstitialOnShow_ == ended) rewardedInterstitialOnShow_.reset();
 }
 
 // The handlers run on the SDK's thread.

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ads/ads_manager.h"
-#include "app/build_info.h"
+#include "app/asset_folder.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/device/device.h"

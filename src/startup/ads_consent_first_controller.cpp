@@ -157,6 +157,9 @@ bool AdsConsentFirstController::showDownloadedPicture(const platform::FileDownlo
     return false;
   }
   image->setEnabled(true);
+  // The picture is drawn in its own colours: the colour the panel showed while it had no
+  // picture (its dark background) must not tint it. Only its transparency stays.
+  image->color = platform::Color{1.0f, 1.0f, 1.0f, image->color.a};
   const platform::Sprite::Rect whole{0.0f, 0.0f, static_cast<float>(texture->width()),
                                      static_cast<float>(texture->height())};
   image->sprite = platform::Sprite::create(texture, whole, {0.5f, 0.5f}, 128.0f);

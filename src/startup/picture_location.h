@@ -7,8 +7,9 @@
 
 namespace vondra {
 
-// Where a start-up picture is read from: the streaming-assets folder, "/", the stored game id,
-// then the file name, as a "file:///" location. A game id that could lead out of that folder
+// Where a start-up picture is read from: the streaming-assets folder (a relative one taken from
+// the working directory), "/", the stored game id, then the file name, as a "file:///"
+// location. A game id that could lead out of that folder
 // (a path separator or "..") gives nothing.
 std::optional<std::string> startupPictureLocation(const std::filesystem::path& streamingAssets,
                                                   std::string_view gameId,

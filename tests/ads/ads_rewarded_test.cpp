@@ -255,5 +255,80 @@ TEST_F(ShowRewardedAdsHook, TheNormalTiersAdIsShownAndItsCloseReloadsFromTheTop)
   EXPECT_EQ(score(), 0);
 }
 
+// A second rewarded interstitial that finishes loading while the first is on show takes the slot;
+// the first stays alive to the end of its show and pays its reward.
+TEST_F(ShowRewardedAdsHook, ARewardedInterstitialOnShowOutlivesANewerOneTakingItsSlot) {
+  startWithOffer();
+  failEveryRewardedTier();  // the first rewarded interstitial is requested
+  offer->ShowAd("coins");   // nothing held: a second chain starts from the top
+  failEveryRewardedTier();  // ... and ends in a second request
+  ASSERT_EQ(requests(Format::RewardedInterstitial, kNormal), 2);
+  fill(Format::RewardedInterstitial, kNormal, true);
+  frames(1);
+  // Not held here: the test must not keep it alive for the game.
+  const platform::RewardedInterstitialAd* first = manager->rewardedInterstitialAd.get();
+  ASSERT_NE(first, nullptr);
+  offer->ShowAd("coins");
+  ASSERT_EQ(shows(Format::RewardedInterstitial, kNormal), 1);
+
+  fill(Format::RewardedInterstitial, kNormal, true);  // the second arrives mid-show
+  frames(1);
+  const platform::RewardedInterstitialAd* second = manager->rewardedInterstitialAd.get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(sdk->fullScreenAdShowing());
+  ASSERT_TRUE(sdk->rewardShown());
+  frames(1);
+  EXPECT_EQ(score(), 1000);
+  ASSERT_TRUE(sdk->closeShown());  // dismissed: the newer ad keeps the slot, a reload follows
+  frames(1);
+  EXPECT_EQ(manager->rewardedInterstitialAd.get(), second);
+  const int highLoads = requests(Format::Rewarded, kHigh);
+  frames(kReloadFrames);
+  EXPECT_EQ(requests(Format::Rewarded, kHigh), highLoads + 1);
+
+  // The newer one is shown by the next press and pays as well.
+  offer->ShowAd("coins");
+  EXPECT_EQ(shows(Format::RewardedInterstitial, kNormal), 2);
+  ASSERT_TRUE(sdk->rewardShown());
+  frames(1);
+  EXPECT_EQ(score(), 2000);
+}
+
+// The reload a second after a rewarded interstitial's dismissal finds the high tier's ad on
+// show: it leaves that ad alone (its reward still pays) and the ad's own close replaces it.
+TEST_F(ShowRewardedAdsHook, TheReloadAfterADismissalLeavesARewardedAdOnShowAlone) {
+  startWithOffer();
+  failEveryRewardedTier();
+  offer->ShowAd("coins");  // nothing held yet: a high load starts
+  fill(Format::RewardedInterstitial, kNormal, true);
+  frames(1);
+  offer->ShowAd("coins");  // the high ad is still loading: the rewarded interstitial shows
+  ASSERT_EQ(shows(Format::RewardedInterstitial, kNormal), 1);
+  fill(Format::Rewarded, kHigh, true);  // arrives while the interstitial is up
+  ASSERT_TRUE(sdk->closeShown());       // dismissed without a reward: reload in a second
+  frames(1);
+  const int highLoads = requests(Format::Rewarded, kHigh);
+
+  offer->ShowAd("coins");  // within that second
+  ASSERT_EQ(shows(Format::Rewarded, kHigh), 1);
+  frames(kReloadFrames + 5);  // the reload runs while the ad is watched
+  EXPECT_EQ(requests(Format::Rewarded, kHigh), highLoads);
+  EXPECT_TRUE(sdk->fullScreenAdShowing());
+  ASSERT_TRUE(sdk->rewardShown());
+  frames(1);
+  EXPECT_EQ(score(), 1000);
+
+  ASSERT_TRUE(sdk->closeShown());
+  frames(1 + kReloadFrames);  // the close brings the replacement
+  EXPECT_EQ(requests(Format::Rewarded, kHigh), highLoads + 1);
+  fill(Format::Rewarded, kHigh, true);
+  offer->ShowAd("coins");
+  EXPECT_EQ(shows(Format::Rewarded, kHigh), 2);
+  ASSERT_TRUE(sdk->rewardShown());
+  frames(1);
+  EXPECT_EQ(score(), 2000);
+}
+
 }  // namespace
 }  // namespace vondra::ads_test

@@ -62,6 +62,24 @@ shot menu MainMenu \
   1200,100=0d121f~16 \
   575,455=f58c1a~24
 
+# The consent answered, the splash picture (VondraUserSplash.jpg, over the whole window) in its
+# own colours: the blue sky, the white title, the red car, the yellow road line. A tint by the
+# panel's dark colour would bring them all near black.
+script="$(dirname "$0")/splash.scn"
+picture="$work/splash.png"
+echo "== splash: --script $script --screenshot"
+if ! "$vondra" --data-dir "$work/splash-data" --script "$script" --screenshot "$picture"; then
+  echo "window smoke test FAILED: vondra could not play the script to the splash" >&2
+  failed=1
+elif ! "$probe" "$picture" size=1280x720 varied \
+  100,100=1964a5~24 \
+  560,140=fffdff~24 \
+  640,450=e14b3a~24 \
+  200,625=f3c24b~24; then
+  echo "window smoke test FAILED: the splash does not look as it should ($picture)" >&2
+  failed=1
+fi
+
 # A script drawn frame by frame in the window: from the hold-to-start screen to the showroom,
 # where the free red car stands under the orange "Showroom" title with the green Select button.
 script="$(dirname "$0")/showroom.scn"

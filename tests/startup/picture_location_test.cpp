@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace vondra {
 namespace {
 
@@ -18,6 +21,15 @@ TEST(StartupPictureLocation, RefusesIdsThatLeaveTheFolder) {
     EXPECT_EQ(startupPictureLocation("/a/StreamingAssets", id, "UserSplash.jpg"), std::nullopt)
         << id;
   for (const char* id : {"Vondra", "my.game", "game-2", ""}) EXPECT_TRUE(isPlainGameId(id)) << id;
+}
+
+// A relative folder is read from the working directory, not from the root behind "file:///".
+TEST(StartupPictureLocation, ARelativeFolderIsTakenFromTheWorkingDirectory) {
+  const std::string here = std::filesystem::current_path().generic_string();
+  EXPECT_EQ(startupPictureLocation("game/StreamingAssets", "Vondra", "UserSplash.jpg"),
+            "file://" + here + "/game/StreamingAssets/VondraUserSplash.jpg");
+  EXPECT_EQ(startupPictureLocation("./game/../StreamingAssets", "", "ConsentS1.jpg"),
+            "file://" + here + "/StreamingAssets/ConsentS1.jpg");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/vehicle/driving_controls.h"
@@ -25,11 +26,23 @@ platform::Vec2 wheelDragOf(const platform::GameObject* wheel, platform::Vec2 at)
 }  // namespace
 
 void ScriptedPointer::down(platform::Engine& engine, platform::Vec2 at) {
+  if (down_) releaseButtons();  // a second down without an up ends the earlier press
   down_ = true;
   at_ = at;
   platform::GameObject* target = platform::hitTest(engine, at, kScreen);
   target_ = target != nullptr ? target->handle() : platform::Handle<platform::GameObject>();
+  buttonsDown_ = false;
   engine.input().pointerDown(at);
+  if (target != nullptr)
+    for (auto* button : target->getComponents<platform::Button>())
+      if (button->pointerDown()) buttonsDown_ = true;
+}
+
+void ScriptedPointer::releaseButtons() {
+  if (!buttonsDown_) return;
+  buttonsDown_ = false;
+  if (platform::GameObject* target = target_.get())
+    for (auto* button : target->getComponents<platform::Button>()) button->pointerUp();
 }
 
 void ScriptedPointer::move(platform::Engine& engine, platform::Vec2 to) {
@@ -39,6 +52,7 @@ void ScriptedPointer::move(platform::Engine& engine, platform::Vec2 to) {
 
 void ScriptedPointer::up(platform::Engine& engine) {
   down_ = false;
+  releaseButtons();
   target_ = {};
   engine.input().pointerUp();
 }

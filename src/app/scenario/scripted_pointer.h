@@ -12,9 +12,9 @@ namespace vondra::app::scenario {
 
 // The script's mouse or finger on a 1280 x 720 screen (the reference layout). It writes the
 // game's pointer input, and while it is down on an on-screen driving control it holds that
-// control the way the window's pointer does, wherever it slides to. Coming up presses nothing:
-// scripts click with `press`. An engine service, so it lasts as long as the pointer input it
-// writes.
+// control the way the window's pointer does, wherever it slides to. Going down on a button runs
+// its press-down bindings, coming up its release bindings; coming up clicks nothing: scripts
+// click with `press`. An engine service, so it lasts as long as the pointer input it writes.
 class ScriptedPointer {
  public:
   void down(platform::Engine& engine, platform::Vec2 at);
@@ -28,7 +28,10 @@ class ScriptedPointer {
   void feedDrivingControls(platform::Engine& engine) const;
 
  private:
+  void releaseButtons();
+
   bool down_ = false;
+  bool buttonsDown_ = false;  // a button it came down on took the press-down
   platform::Vec2 at_{0.0f};
   platform::Handle<platform::GameObject> target_;
 };

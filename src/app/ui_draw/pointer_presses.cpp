@@ -20,13 +20,47 @@ PressedControl pressControl(platform::GameObject& object) {
   return PressedControl::None;
 }
 
+PressedControl clickControl(platform::GameObject& object) {
+  for (auto* button : object.getComponents<platform::Button>())
+    if (button->click()) return PressedControl::Button;
+  for (auto* toggle : object.getComponents<platform::Toggle>())
+    if (toggle->press()) return PressedControl::Toggle;
+  for (auto* field : object.getComponents<platform::InputField>())
+    if (field->press()) return PressedControl::InputField;
+  return PressedControl::None;
+}
+
+void PointerPresses::release(const Pointer& pointer) {
+  if (!pointer.buttonsDown) return;
+  if (platform::GameObject* target = pointer.target.get())
+    for (auto* button : target->getComponents<platform::Button>()) button->pointerUp();
+}
+
 bool PointerPresses::down(const platform::Engine& engine, PointerId pointer, platform::Vec2 point,
                           platform::Vec2 screenSize) {
-  pointers_.erase(pointer);
+  if (auto it = pointers_.find(pointer); it != pointers_.end()) {
+    // A down without its up (a lost event): the earlier press ends first.
+    const Pointer earlier = it->second;
+    pointers_.erase(it);
+    release(earlier);
+  }
   platform::GameObject* target = platform::hitTest(engine, point, screenSize);
   if (target == nullptr) return false;
-  pointers_[pointer] = Pointer{target->handle(), point};
+  // Held before the bindings run, so one that hides the button still gets its release.
+  const auto handle = target->handle();
+  pointers_[pointer] = Pointer{handle, point, false};
+  bool anyDown = false;
+  for (auto* button : target->getComponents<platform::Button>())
+    if (button->pointerDown()) anyDown = true;
+  if (auto it = pointers_.find(pointer); it != pointers_.end() && it->second.target == handle)
+    it->second.buttonsDown = anyDown;
   return true;
+}
+
+void PointerPresses::cancelAll() {
+  std::map<PointerId, Pointer> letGo;
+  letGo.swap(pointers_);
+  for (const auto& [id, pointer] : letGo) release(pointer);
 }
 
 void PointerPresses::move(PointerId pointer, platform::Vec2 point) {
@@ -39,10 +73,12 @@ PointerPresses::Release PointerPresses::up(const platform::Engine& engine, Point
   const auto it = pointers_.find(pointer);
   if (it == pointers_.end()) return release;
   release.wasHolding = true;
-  platform::GameObject* target = it->second.target.get();
+  const Pointer held = it->second;
   pointers_.erase(it);
+  PointerPresses::release(held);
+  platform::GameObject* target = held.target.get();
   if (target == nullptr || platform::hitTest(engine, point, screenSize) != target) return release;
-  release.control = pressControl(*target);
+  release.control = clickControl(*target);
   if (release.control != PressedControl::None) release.object = target;
   return release;
 }

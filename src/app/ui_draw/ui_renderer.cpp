@@ -81,7 +81,7 @@ void UiRenderer::shutdown() {
   ImGui::SetCurrentContext(context_);
   if (editing_.active() && textInputWasOn_ == false) SDL_StopTextInput();
   editing_ = TextEditing{};  // the game may be gone: no end-edit handlers now
-  presses_.cancelAll();
+  presses_.forgetAll();
   textures_.clear();
   if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
   if (sdlBackend_) ImGui_ImplSDL2_Shutdown();

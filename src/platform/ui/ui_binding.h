@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -42,7 +43,7 @@ std::string describeControl(const Component& control);
 // An engine field over a list of bindings, so a copied template's bindings to components inside
 // the template point at the copies.
 template <class T>
-FieldInfo bindingField(std::vector<UiBinding> T::*member);
+FieldInfo bindingField(std::vector<UiBinding> T::*member, std::string name = "bindings");
 
 namespace detail {
 GameObject* bindingObject(const UiBinding& binding);
@@ -50,9 +51,9 @@ void remapBinding(UiBinding& binding, const ReferenceMap& map);
 }  // namespace detail
 
 template <class T>
-FieldInfo bindingField(std::vector<UiBinding> T::*member) {
+FieldInfo bindingField(std::vector<UiBinding> T::*member, std::string name) {
   FieldInfo field;
-  field.name = "bindings";
+  field.name = std::move(name);
   field.isArray = true;
   field.size = [member](const Component& c) { return (static_cast<const T&>(c).*member).size(); };
   field.object = [member](const Component& c, std::size_t i) -> GameObject* {

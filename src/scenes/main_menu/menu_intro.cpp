@@ -98,7 +98,10 @@ void buildIntroScreens(MenuParts& parts) {
   hold.img = &indicator;
   hold.start = &fade;
   hold.LoadingScreen = &loading;
-  bindButton(holdButton, hold, "Down");
+  // The drain starts as the button goes down, not when it is let go.
+  auto* holdPress = holdButton.getComponent<platform::Button>();
+  holdPress->bindPointerDown(hold, "Down");
+  holdPress->bindPointerUp(hold, "UP");
 }
 
 }  // namespace vondra::scenes

@@ -160,6 +160,68 @@ TEST_F(PointerPressesTest, AControlDestroyedWhileHeldIsForgotten) {
   EXPECT_TRUE(pressed.empty());
 }
 
+// The window's pointer runs a button's three lists as it moves: press-down when it goes down,
+// release when it comes up (wherever), and the click only when it comes up over the button.
+TEST_F(PointerPressesTest, PressDownAndReleaseRunAsThePointerGoesDownAndUp) {
+  std::vector<std::string> events;
+  auto* hold = play->getComponent<platform::Button>();
+  hold->bindPointerDown([&] { events.push_back("down"); });
+  hold->bindPointerUp([&] { events.push_back("up"); });
+  hold->bind([&] { events.push_back("click"); });
+
+  struct Case {
+    const char* name;
+    Vec2 upAt;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"released over it", {150, 150}, {"down", "up", "click"}},
+      {"slid off and released", {700, 700}, {"down", "up"}},
+      {"slid onto another button", {350, 150}, {"down", "up"}},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    EXPECT_TRUE(presses.down(engine, PointerPresses::kMouse, {150, 150}, kReference));
+    EXPECT_EQ(events, std::vector<std::string>{"down"}) << c.name;  // before any release
+    EXPECT_EQ(hold->heldBy(), 1) << c.name;
+    presses.up(engine, PointerPresses::kMouse, c.upAt, kReference);
+    EXPECT_EQ(events, c.expected) << c.name;
+    EXPECT_EQ(hold->heldBy(), 0) << c.name;
+  }
+  // Play's own click binding ran once, Back under the slide never.
+  EXPECT_EQ(pressed, std::vector<std::string>{"Play with Play selected"});
+}
+
+TEST_F(PointerPressesTest, LettingEveryPointerGoReleasesTheHeldButtonsWithoutAClick) {
+  std::vector<std::string> events;
+  auto* hold = play->getComponent<platform::Button>();
+  hold->bindPointerDown([&] { events.push_back("down"); });
+  hold->bindPointerUp([&] { events.push_back("up"); });
+  presses.down(engine, 1, {150, 150}, kReference);
+  presses.down(engine, 2, {160, 160}, kReference);  // a second finger on the same button
+  EXPECT_EQ(hold->heldBy(), 2);
+  presses.cancelAll();  // an ad covers the game
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "down", "up", "up"}));
+  EXPECT_EQ(hold->heldBy(), 0);
+  EXPECT_TRUE(pressed.empty());
+
+  events.clear();
+  presses.down(engine, 1, {150, 150}, kReference);
+  presses.forgetAll();  // the game is going: nothing runs
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
+}
+
+TEST_F(PointerPressesTest, AButtonHiddenByItsOwnPressDownStillGetsItsRelease) {
+  std::vector<std::string> events;
+  auto* hold = play->getComponent<platform::Button>();
+  hold->bindPointerDown([&] { play->setActive(false); });
+  hold->bindPointerUp([&] { events.push_back("up"); });
+  presses.down(engine, PointerPresses::kMouse, {150, 150}, kReference);
+  presses.up(engine, PointerPresses::kMouse, {150, 150}, kReference);
+  EXPECT_EQ(events, std::vector<std::string>{"up"});
+  EXPECT_TRUE(pressed.empty());  // hidden: no click
+}
+
 }  // namespace
 }  // namespace vondra::app
 

@@ -164,5 +164,66 @@ TEST_F(ButtonTest, ACopiedTemplateRunsTheCopyOfItsTarget) {
   EXPECT_TRUE(templateRoot->findChild("Target")->getComponent<Recorder>()->calls.empty());
 }
 
+TEST_F(ButtonTest, AWholePressRunsPressDownThenClickThenRelease) {
+  button->bindPointerUp(*recorder, "level", "3");
+  button->bind(*recorder, "second");
+  button->bindPointerDown(*recorder, "first");
+  EXPECT_EQ(button->pointerDownBindings().size(), 1u);
+  EXPECT_EQ(button->pointerUpBindings()[0].describe(), "Recorder.level(3)");
+  EXPECT_EQ(button->bindings().size(), 1u);
+  EXPECT_EQ(button->bindingCount(), 3u);  // the three lists together
+
+  EXPECT_TRUE(button->press());
+  EXPECT_EQ(recorder->calls,
+            (std::vector<std::string>{"first, selected Play", "second", "level 3"}));
+  EXPECT_EQ(button->heldBy(), 0);
+}
+
+TEST_F(ButtonTest, PressDownAndReleaseAreSeparateFromTheClick) {
+  button->bindPointerDown(*recorder, "first");
+  button->bindPointerUp(*recorder, "level", "1");
+  button->bind(*recorder, "second");
+
+  EXPECT_FALSE(button->pointerUp());  // nothing holds it: no release
+  EXPECT_TRUE(button->pointerDown());
+  EXPECT_EQ(recorder->calls, std::vector<std::string>{"first, selected Play"});
+  EXPECT_EQ(button->heldBy(), 1);
+  // A held button that can no longer be used still releases, so what the press began ends.
+  button->interactable = false;
+  EXPECT_TRUE(button->pointerUp());
+  EXPECT_FALSE(button->pointerUp());
+  EXPECT_FALSE(button->click());
+  EXPECT_FALSE(button->pointerDown());
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"first, selected Play", "level 1"}));
+
+  button->interactable = true;
+  EXPECT_TRUE(button->click());
+  EXPECT_EQ(recorder->calls.back(), "second");
+  EXPECT_EQ(button->heldBy(), 0);
+}
+
+TEST_F(ButtonTest, ACopiedTemplatesPressDownAndReleaseRunTheCopiesOfTheirTargets) {
+  GameObject* templateRoot = nullptr;
+  engine.loadSceneNow("Copies", [&](Scene& s) {
+    templateRoot = &s.createObject("Row");
+    templateRoot->setActive(false);
+    GameObject& target = s.createObject("Target", templateRoot);
+    auto& recorded = target.addComponent<Recorder>();
+    auto& hold = s.createObject("Hold", templateRoot).addComponent<Button>();
+    hold.bindPointerDown(recorded, "second");
+    hold.bindPointerUp(recorded, "level", "2");
+  });
+  engine.frame(1.0f / 60);
+
+  GameObject& copy = engine.instantiate(*templateRoot, Vec3{0.0f}, identityRotation());
+  copy.setActive(true);
+  auto* hold = copy.findChild("Hold")->getComponent<Button>();
+  EXPECT_TRUE(hold->pointerDown());
+  EXPECT_TRUE(hold->pointerUp());
+  EXPECT_EQ(copy.findChild("Target")->getComponent<Recorder>()->calls,
+            (std::vector<std::string>{"second", "level 2"}));
+  EXPECT_TRUE(templateRoot->findChild("Target")->getComponent<Recorder>()->calls.empty());
+}
+
 }  // namespace
 }  // namespace vondra::platform
