@@ -96,9 +96,9 @@ void buildCarSelection(ProfileParts& parts) {
                                   "SELECT", buttonFace(kGreen));
   bindButton(choose, selection, "select_click");
   selection.play = &choose;
-  bindButton(
-      faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back", buttonFace(kGrey)),
-      selection, "back_click");
+  bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
+                        buttonFace(kGrey)),
+             selection, "back_click");
   panel.setActive(false);
   parts.menu.Panel_car_selcetion = &panel;
 }
@@ -107,8 +107,11 @@ void buildCarSelection(ProfileParts& parts) {
 GameObject& picker(ProfileParts& parts, GameObject& parent, const std::string& name,
                    const std::vector<Color>& palette, const char* operation) {
   platform::Scene& scene = parts.scene;
+  const float rows = static_cast<float>((palette.size() + 3) / 4);
+  const float height = rows * 80.0f + 16.0f;
   GameObject& box =
-      block(scene, parent, name, {1080.0f, 400.0f}, {340.0f, 300.0f}, kCard).gameObject();
+      block(scene, parent, name, {1080.0f, 250.0f + height * 0.5f}, {340.0f, height}, kCard)
+          .gameObject();
   const auto swatchFace = buttonFace(kWhite);
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const Vec2 centre{58.0f + static_cast<float>(i % 4) * 75.0f,
@@ -143,15 +146,15 @@ void buildPaintGarage(ProfileParts& parts) {
   // The close-up camera glides round the car to show it from every side.
   auto* glide = parts.menu.Car_camera->getComponent<smothlyfollowcam>();
   const auto viewFace = buttonFace(kArrow);
-  bindButton(faceButton(scene, panel, "PreviousView", {330.0f, 650.0f}, {200.0f, 64.0f}, "< View",
+  bindButton(faceButton(scene, panel, "PreviousView", {420.0f, 650.0f}, {200.0f, 64.0f}, "< View",
                         viewFace),
              *glide, "previous");
   bindButton(
       faceButton(scene, panel, "NextView", {570.0f, 650.0f}, {200.0f, 64.0f}, "View >", viewFace),
       *glide, "next");
-  bindButton(
-      faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back", buttonFace(kGrey)),
-      garage, "click_back");
+  bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
+                        buttonFace(kGrey)),
+             garage, "click_back");
   panel.setActive(false);
   parts.menu.Panel_garage = &panel;
 }
