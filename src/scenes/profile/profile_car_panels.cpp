@@ -150,7 +150,7 @@ void buildPaintGarage(ProfileParts& parts) {
                         viewFace),
              *glide, "previous");
   bindButton(
-      faceButton(scene, panel, "NextView", {570.0f, 650.0f}, {200.0f, 64.0f}, "View >", viewFace),
+      faceButton(scene, panel, "NextView", {660.0f, 650.0f}, {200.0f, 64.0f}, "View >", viewFace),
       *glide, "next");
   bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
                         buttonFace(kGrey)),
