@@ -52,4 +52,14 @@ void Transform::rotate(const Vec3& degrees) {
   localRotation = localRotation * eulerDegrees(degrees.x, degrees.y, degrees.z);
 }
 
+void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+  const float length = glm::length(axis);
+  if (!(length > 0.0f)) return;
+  const Quat turn = glm::angleAxis(glm::radians(degrees), axis / length);
+  setPosition(point + turn * (position() - point));
+  // Small rounding in every product would otherwise add up over thousands of frames.
+  setRotation(glm::normalize(turn * rotation()));
+  localRotation = glm::normalize(localRotation);
+}
+
 }  // namespace vondra::platform

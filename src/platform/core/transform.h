@@ -30,6 +30,10 @@ class Transform {
   Vec3 right() const;
   Vec3 up() const;
   void rotate(const Vec3& degrees);  // about the object's own axes
+  // Turns the object by `degrees` about the world axis `axis` through the world point `point`:
+  // its position swings round the point and its rotation turns with it. A zero axis does
+  // nothing; the rotation stays a unit quaternion however often it is called.
+  void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
   // World matrix, parents included.
   glm::mat4 localToWorld() const;
 

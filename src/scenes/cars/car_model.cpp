@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "garage/car_paint.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/cars/car_paints.h"
 
 namespace vondra::scenes {
 
@@ -46,10 +48,11 @@ Vec3 wheelCentre(const CarLook& look, int index) {
 }
 
 GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::string name,
-                          const CarLook& look) {
+                          const CarLook& look, int paintedAs) {
   using Shape = MeshRenderer::Shape;
   GameObject& car = scene.createObject(name, parent);
-  auto paint = material(name + " paint", look.paint);
+  auto paint = material(name + " body paint", look.paint);
+  auto mirrorPaint = material(name + " mirror paint", defaultMirrorPaint());
   auto glass = material("glass", Color{0.18f, 0.25f, 0.32f, 0.85f});
   auto tyre = material("tyre", Color{0.06f, 0.06f, 0.06f, 1.0f});
   auto hub = material("hub", Color{0.78f, 0.78f, 0.8f, 1.0f});
@@ -118,6 +121,17 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
          {x, lightY, -halfLength - 0.01f}, taillight);
   }
 
+  // Wing mirrors at the front corners of the cabin, standing out past the body's sides.
+  const Vec3 mirrorSize{0.14f, 0.13f, 0.2f};
+  const float mirrorX = halfWidth + mirrorSize.x * 0.5f;
+  const float mirrorZ = cabinCentre.z + look.cabin.z * 0.5f - 0.2f;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& mirror = part(scene, car, side < 0 ? "MirrorL" : "MirrorR", Shape::Box, mirrorSize,
+                              {side * mirrorX, bodyTop + 0.1f, mirrorZ}, mirrorPaint);
+    part(scene, mirror, "Glass", Shape::Box, {mirrorSize.x * 0.8f, mirrorSize.y * 0.75f, 0.02f},
+         {0.0f, 0.0f, -mirrorSize.z * 0.5f - 0.01f}, glass);
+  }
+
   if (look.spoiler) {
     const float wingY = bodyTop + 0.3f;
     part(scene, car, "Wing", Shape::Box, {look.body.x * 0.9f, 0.05f, 0.3f},
@@ -125,6 +139,17 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
     for (float side : {-1.0f, 1.0f})
       part(scene, car, side < 0 ? "WingPostL" : "WingPostR", Shape::Box, {0.05f, 0.3f, 0.1f},
            {side * halfWidth * 0.6f, bodyTop + 0.15f, -halfLength + 0.2f}, paint);
+  }
+
+  if (paintedAs != kOwnPaint) {
+    auto& wears = car.addComponent<CarPaint>();
+    wears.carIndex = paintedAs;
+    wears.body = paint;
+    wears.mirror = mirrorPaint;
+    wears.car_clrs = bodyPaints();
+    wears.mirror_clrs = mirrorPaints();
+    wears.def_color = look.paint;
+    wears.def_mirror = defaultMirrorPaint();
   }
   return car;
 }

@@ -29,10 +29,17 @@ inline constexpr const char* kWheelSides[kWheelCount] = {"FL", "FR", "RL", "RR"}
 // when the car stands on y = 0.
 platform::Vec3 wheelCentre(const CarLook& look, int index);
 
+// A model that wears the colours of its look, whatever the paint garage stored.
+inline constexpr int kOwnPaint = -1;
+
 // A car model of primitive shapes under `parent`: "Body", "Cabin", glass "Windshield",
-// "RearWindow", "WindowL" and "WindowR", four wheels "WheelFL" ... with hubs, head and tail
-// lights, and the bed or wing the look asks for.
+// "RearWindow", "WindowL" and "WindowR", the wing mirrors "MirrorL" and "MirrorR", four wheels
+// "WheelFL" ... with hubs, head and tail lights, and the bed or wing the look asks for. The
+// body panels share one paint and the mirrors another. With `paintedAs` a car index, the
+// model carries a CarPaint that dresses both in the colours the paint garage stored for that
+// car (car_paints.h); with kOwnPaint it keeps the look's paint and black mirrors.
 platform::GameObject& buildCarModel(platform::Scene& scene, platform::GameObject* parent,
-                                    std::string name, const CarLook& look);
+                                    std::string name, const CarLook& look,
+                                    int paintedAs = kOwnPaint);
 
 }  // namespace vondra::scenes

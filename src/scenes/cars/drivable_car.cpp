@@ -103,7 +103,8 @@ void addWheels(platform::Scene& scene, GameObject& root, const ShowroomCar& car,
 
 }  // namespace
 
-GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const ShowroomCar& car) {
+GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const ShowroomCar& car,
+                             int paintedAs) {
   const CarHandling handling = handlingFor(car);
   GameObject& root = scene.createObject(car.name, parent);
   root.tag = "Player";
@@ -140,7 +141,7 @@ GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const S
   controller.highSpeedSteerAngle = handling.highSpeedSteerAngle;
   root.addComponent<platform::PlayerDriver>();
 
-  GameObject& model = buildCarModel(scene, &root, "Model", car.look);
+  GameObject& model = buildCarModel(scene, &root, "Model", car.look, paintedAs);
   addBodyColliders(scene, root, car.look);
   addWheels(scene, root, car, handling, controller, model);
   return root;
@@ -153,7 +154,7 @@ GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, int car
                                " in the catalogue; building car 0");
     carIndex = 0;
   }
-  return buildDrivableCar(scene, parent, cars[static_cast<std::size_t>(carIndex)]);
+  return buildDrivableCar(scene, parent, cars[static_cast<std::size_t>(carIndex)], carIndex);
 }
 
 }  // namespace vondra::scenes

@@ -19,6 +19,7 @@
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
+#include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/level/rain_carry_over.h"
 #include "scenes/main_menu/menu_widgets.h"
@@ -65,7 +66,7 @@ void buildSkyAndSun(LevelSceneBuild& build) {
   director.Dlight = &light;
 }
 
-void buildCameras(LevelSceneBuild& build) {
+GameObject& buildCameras(LevelSceneBuild& build) {
   GameObject& main = build.scene.createObject("MainCamera");
   main.tag = "MainCamera";
   auto& lens = main.addComponent<platform::Camera>();
@@ -84,6 +85,7 @@ void buildCameras(LevelSceneBuild& build) {
   auto& highFollow = high.addComponent<platform::VehicleCamera>();
   highFollow.distance = 14.0f;
   highFollow.height = 9.0f;
+  return main;
 }
 
 void buildCars(LevelSceneBuild& build, GameObject& failedPanel) {
@@ -91,7 +93,7 @@ void buildCars(LevelSceneBuild& build, GameObject& failedPanel) {
   GameObject& holder = build.scene.createObject("Cars");
   const auto& cars = carCatalogue();
   for (std::size_t i = 0; i < cars.size(); ++i) {
-    GameObject& car = buildDrivableCar(build.scene, &holder, cars[i]);
+    GameObject& car = buildDrivableCar(build.scene, &holder, cars[i], static_cast<int>(i));
     car.getComponent<platform::PlayerDriver>()->controls = director.DrvCanvas;
     auto& hazard = car.addComponent<LevelFail>();
     hazard.Failed = &failedPanel;
@@ -170,7 +172,8 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   buildSkyAndSun(build);
   director.city = &buildLevelCityTemplate(scene);
   buildCars(build, failedPanel);
-  buildCameras(build);
+  GameObject& chaseCamera = buildCameras(build);
+  buildLevelOptionsPanel(scene, *build.ui, *director.DrvCanvas, chaseCamera);
   buildMusic(build);
   // A decoration the director takes away in the levels that start without the control panel.
   director.plane = &buildSkyPlane(scene);

@@ -4,10 +4,12 @@
 #include "ads/show_rewarded_ad.h"
 #include "loading/audio_controller.h"
 #include "menu/ui_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/build_list.h"
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
@@ -34,6 +36,12 @@ void buildMainPanel(MenuParts& parts) {
   GameObject& play = faceButton(scene, panel, "Play", {640.0f, 560.0f}, {320.0f, 90.0f}, "PLAY",
                                 buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
   bindButton(play, manager, "Play");
+
+  // The player's profile, car selection and paint garage live in a scene of their own.
+  GameObject& profile = faceButton(scene, panel, "Profile", {160.0f, 560.0f}, {240.0f, 70.0f},
+                                   "Profile", buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f}));
+  platform::Engine* engine = &scene.engine();
+  profile.getComponent<platform::Button>()->bind([engine] { engine->loadScene(kProfile); });
 
   const auto grey = buttonFace(Color{0.25f, 0.3f, 0.38f, 1.0f});
   const struct {

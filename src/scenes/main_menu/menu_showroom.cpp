@@ -91,7 +91,8 @@ void buildShowroom(MenuParts& parts, const std::vector<ShowroomCar>& cars,
   showroom.transform().setPosition(turntable);
   showroom.transform().setLocalEulerAngles({0.0f, kCarYaw, 0.0f});
   for (std::size_t i = 0; i < cars.size(); ++i) {
-    GameObject& model = buildCarModel(scene, &showroom, "Car" + std::to_string(i), cars[i].look);
+    GameObject& model = buildCarModel(scene, &showroom, "Car" + std::to_string(i), cars[i].look,
+                                      static_cast<int>(i));
     model.setActive(false);  // the menu shows the stored car when it starts
     manager.Cars.push_back(&model);
     manager.carPrice.push_back(cars[i].price);

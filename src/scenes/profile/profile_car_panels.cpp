@@ -1,0 +1,170 @@
+// The car selection with its figures, price, lock and purchase, the not-enough-coins message,
+// and the paint garage with its two pickers.
+
+#include <string>
+
+#include "garage/car_modification.h"
+#include "garage/car_selection.h"
+#include "garage/main_menu.h"
+#include "garage/smothlyfollowcam.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/cars/car_paints.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/profile/profile_parts.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+const Color kWhite{1.0f};
+const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+const Color kCard{0.0f, 0.0f, 0.0f, 0.6f};
+const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
+const Color kGrey{0.4f, 0.4f, 0.45f, 1.0f};
+const Color kArrow{0.2f, 0.22f, 0.28f, 0.9f};
+
+platform::Image& figureBar(platform::Scene& scene, GameObject& box, const char* name, float y) {
+  label(scene, box, name, {80.0f, y}, {140.0f, 28.0f}, name, 19.0f, kWhite).alignment =
+      platform::Text::Alignment::Left;
+  platform::Image& track = block(scene, box, std::string(name) + " bar", {230.0f, y},
+                                 {140.0f, 14.0f}, Color{0.2f, 0.2f, 0.2f, 1.0f});
+  platform::Image& value =
+      block(scene, track.gameObject(), "Value", {70.0f, 7.0f}, {140.0f, 14.0f}, kAccent);
+  value.fillMethod = platform::Image::FillMethod::Horizontal;
+  value.setFillAmount(0.0f);
+  return value;
+}
+
+void buildNotEnoughCoins(ProfileParts& parts) {
+  platform::Scene& scene = parts.scene;
+  GameObject& panel =
+      menuPanel(scene, parts.overlay, "NotEnoughCoins", Color{0.0f, 0.0f, 0.0f, 0.6f});
+  GameObject& box = block(scene, panel, "Box", {640.0f, 360.0f}, {560.0f, 280.0f},
+                          Color{0.12f, 0.14f, 0.2f, 1.0f})
+                        .gameObject();
+  label(scene, box, "Message", {280.0f, 70.0f}, {520.0f, 50.0f}, "Not enough coins", 38.0f, kGold);
+  label(scene, box, "Hint", {280.0f, 130.0f}, {520.0f, 40.0f}, "Finish levels to earn coins", 22.0f,
+        kWhite);
+  bindButton(faceButton(scene, box, "Close", {280.0f, 220.0f}, {200.0f, 56.0f}, "Close",
+                        buttonFace(kGrey)),
+             parts.selection, "close_not_enough");
+  panel.setActive(false);
+  parts.selection.not_enogh_panel = &panel;
+}
+
+void buildCarSelection(ProfileParts& parts) {
+  platform::Scene& scene = parts.scene;
+  car_selection& selection = parts.selection;
+  GameObject& panel =
+      menuPanel(scene, parts.canvas, "PanelCarSelection", Color{0.0f, 0.0f, 0.0f, 0.0f});
+  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 56.0f}, "CHOOSE YOUR CAR", 40.0f, kWhite);
+  selection.car_name_text =
+      &label(scene, panel, "CarName", {640.0f, 110.0f}, {600.0f, 50.0f}, "", 34.0f, kAccent);
+  const auto arrowFace = buttonFace(kArrow);
+  bindButton(
+      faceButton(scene, panel, "Previous", {90.0f, 360.0f}, {110.0f, 110.0f}, "<", arrowFace),
+      selection, "prev_click");
+  bindButton(faceButton(scene, panel, "Next", {820.0f, 360.0f}, {110.0f, 110.0f}, ">", arrowFace),
+             selection, "next_click");
+
+  GameObject& figures =
+      block(scene, panel, "Figures", {1090.0f, 330.0f}, {320.0f, 230.0f}, kCard).gameObject();
+  label(scene, figures, "Title", {160.0f, 30.0f}, {300.0f, 36.0f}, "Performance", 24.0f, kGold);
+  selection.img_top_speed = &figureBar(scene, figures, "Top speed", 76.0f);
+  selection.img_boost = &figureBar(scene, figures, "Boost", 116.0f);
+  selection.img_handling = &figureBar(scene, figures, "Handling", 156.0f);
+  selection.img_brake = &figureBar(scene, figures, "Brakes", 196.0f);
+
+  platform::Image& lock = block(scene, panel, "Lock", {455.0f, 200.0f}, {90.0f, 90.0f}, kWhite);
+  lock.sprite = padlockIcon();
+  selection.lock_ing = &lock.gameObject();
+  selection.amount =
+      &label(scene, panel, "Amount", {640.0f, 560.0f}, {300.0f, 44.0f}, "", 34.0f, kGold);
+  GameObject& buy = faceButton(scene, panel, "Buy", {640.0f, 640.0f}, {300.0f, 80.0f}, "BUY",
+                               buttonFace(Color{0.9f, 0.6f, 0.1f, 1.0f}));
+  bindButton(buy, selection, "buy_click");
+  selection.buy_btn = &buy;
+  GameObject& choose = faceButton(scene, panel, "Select", {640.0f, 640.0f}, {300.0f, 80.0f},
+                                  "SELECT", buttonFace(kGreen));
+  bindButton(choose, selection, "select_click");
+  selection.play = &choose;
+  bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
+                        buttonFace(kGrey)),
+             selection, "back_click");
+  panel.setActive(false);
+  parts.menu.Panel_car_selcetion = &panel;
+}
+
+// A row-by-row grid of colour buttons, each storing its palette index through `operation`.
+GameObject& picker(ProfileParts& parts, GameObject& parent, const std::string& name,
+                   const std::vector<Color>& palette, const char* operation) {
+  platform::Scene& scene = parts.scene;
+  const float rows = static_cast<float>((palette.size() + 3) / 4);
+  const float height = rows * 80.0f + 16.0f;
+  GameObject& box =
+      block(scene, parent, name, {1080.0f, 250.0f + height * 0.5f}, {340.0f, height}, kCard)
+          .gameObject();
+  const auto swatchFace = buttonFace(kWhite);
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const Vec2 centre{58.0f + static_cast<float>(i % 4) * 75.0f,
+                      58.0f + static_cast<float>(i / 4) * 80.0f};
+    GameObject& swatch = buttonAt(scene, box, name + std::to_string(i), centre, {62.0f, 62.0f});
+    auto& face = swatch.addComponent<platform::Image>();
+    face.sprite = swatchFace;
+    face.color = palette[i];
+    bindButtonWith(swatch, parts.garage, operation, std::to_string(i));
+  }
+  box.setActive(false);
+  return box;
+}
+
+void buildPaintGarage(ProfileParts& parts) {
+  platform::Scene& scene = parts.scene;
+  car_modification& garage = parts.garage;
+  GameObject& panel = menuPanel(scene, parts.canvas, "PanelGarage", Color{0.0f, 0.0f, 0.0f, 0.0f});
+  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 56.0f}, "PAINT SHOP", 40.0f, kWhite);
+  const auto tabFace = buttonFace(Color{0.15f, 0.45f, 0.8f, 1.0f});
+  bindButton(faceButton(scene, panel, "Body", {985.0f, 190.0f}, {150.0f, 64.0f}, "Body", tabFace),
+             garage, "click_car_clr");
+  bindButton(
+      faceButton(scene, panel, "Mirrors", {1175.0f, 190.0f}, {150.0f, 64.0f}, "Mirrors", tabFace),
+      garage, "click_mirror_clr");
+  label(scene, panel, "Hint", {1080.0f, 130.0f}, {340.0f, 30.0f}, "Pick a part, then a colour",
+        20.0f, kGold);
+  garage.panel_car_color = &picker(parts, panel, "BodyColours", bodyPaints(), "Set_car_colors");
+  garage.panel_mirror_color =
+      &picker(parts, panel, "MirrorColours", mirrorPaints(), "Set_mirror_colors");
+
+  // The close-up camera glides round the car to show it from every side.
+  auto* glide = parts.menu.Car_camera->getComponent<smothlyfollowcam>();
+  const auto viewFace = buttonFace(kArrow);
+  bindButton(faceButton(scene, panel, "PreviousView", {420.0f, 650.0f}, {200.0f, 64.0f}, "< View",
+                        viewFace),
+             *glide, "previous");
+  bindButton(
+      faceButton(scene, panel, "NextView", {660.0f, 650.0f}, {200.0f, 64.0f}, "View >", viewFace),
+      *glide, "next");
+  bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
+                        buttonFace(kGrey)),
+             garage, "click_back");
+  panel.setActive(false);
+  parts.menu.Panel_garage = &panel;
+}
+
+}  // namespace
+
+void buildCarPanels(ProfileParts& parts) {
+  buildCarSelection(parts);
+  buildNotEnoughCoins(parts);
+  buildPaintGarage(parts);
+}
+
+}  // namespace vondra::scenes
