@@ -20,8 +20,8 @@ struct StuntCoinSpot {
 };
 
 struct StuntTrapSpot {
-  StuntSpot at;        // the trigger
-  float ahead = 6.0f;  // metres on to the gantry
+  StuntSpot at;         // the trigger
+  float behind = 6.0f;  // metres back to the gantry
   int balls = 3;
 };
 
@@ -38,8 +38,6 @@ struct StuntCourse {
   std::vector<StuntCoinSpot> coins;
   std::vector<StuntTrapSpot> traps;
   std::vector<StuntObstacleSpot> obstacles;
-  // Metres right of the line per point (round obstacles); empty keeps to the line.
-  std::vector<float> offsets;
   int hitLimit = 0;  // 0: no hit limit
   platform::Color colour{1.0f};
   platform::Color gateColour{1.0f};

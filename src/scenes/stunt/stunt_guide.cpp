@@ -45,20 +45,6 @@ float StuntGuide::speedAt(float s) const {
   return wanted > 1e8f ? 0.0f : wanted;
 }
 
-float StuntGuide::offsetAt(float s) const {
-  const auto& points = path.points();
-  if (offsets.size() < points.size() || points.size() < 2) return 0.0f;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const float a = path.distanceOf(i - 1);
-    const float b = path.distanceOf(i);
-    if (s <= b || i + 1 == points.size()) {
-      const float t = b - a > 1e-3f ? std::clamp((s - a) / (b - a), 0.0f, 1.0f) : 1.0f;
-      return offsets[i - 1] + (offsets[i] - offsets[i - 1]) * t;
-    }
-  }
-  return 0.0f;
-}
-
 GameObject* StuntGuide::nextTarget() {
   GameObject* car = engine().findWithTag("Player");
   if (car == nullptr) return nullptr;
@@ -68,8 +54,7 @@ GameObject* StuntGuide::nextTarget() {
   const float ahead = along_ + lead;
   if (goal != nullptr && ahead >= path.length()) return goal;
   if (mark == nullptr) return goal;
-  mark->transform().setPosition(path.pointAt(ahead) + path.rightAt(ahead) * offsetAt(ahead) +
-                                platform::Vec3{0.0f, kMarkHeight, 0.0f});
+  mark->transform().setPosition(path.pointAt(ahead) + platform::Vec3{0.0f, kMarkHeight, 0.0f});
   return mark;
 }
 

@@ -16,9 +16,7 @@ class StuntGuide : public platform::AutopilotGuide {
   VONDRA_COMPONENT(StuntGuide)
  public:
   StuntPath path;
-  std::vector<float> speeds;  // per point of the line
-  // Metres to the right of the line, per point: the line the car really takes (round obstacles).
-  std::vector<float> offsets;
+  std::vector<float> speeds;             // per point of the line
   platform::GameObject* mark = nullptr;  // moved along the line
   platform::GameObject* goal = nullptr;  // the final zone
   platform::GameObject* completePanel = nullptr;
@@ -34,8 +32,6 @@ class StuntGuide : public platform::AutopilotGuide {
   float speedAt(float s) const;
 
  private:
-  float offsetAt(float s) const;
-
   std::size_t segment_ = 0;
   float along_ = 0.0f;
   float speed_ = 0.0f;

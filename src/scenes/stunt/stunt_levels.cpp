@@ -78,7 +78,6 @@ StuntGuide& addGuide(LevelSceneParts& parts, GameObject& level, const StuntCours
   auto& guide = level.addComponent<StuntGuide>();
   guide.path = path;
   for (const StuntNode& node : course.nodes) guide.speeds.push_back(node.speed);
-  guide.offsets = course.offsets;
   guide.mark = &parts.scene.createObject("AutopilotMark", &level);
   guide.goal = &zone;
   guide.completePanel = &parts.completePanel;
@@ -110,7 +109,7 @@ LevelContent buildStuntLevel(LevelSceneParts& parts, int number) {
     buildStuntCoin(scene, level, path, along(path, coin.at), coin.lateral, coin.lift, look, ++n);
   n = 0;
   for (const StuntTrapSpot& trap : course.traps)
-    buildBallTrap(scene, level, path, along(path, trap.at), trap.ahead, trap.balls,
+    buildBallTrap(scene, level, path, along(path, trap.at), trap.behind, trap.balls,
                   widthAfter(course, trap.at.node), look, ++n);
   n = 0;
   for (const StuntObstacleSpot& block : course.obstacles)

@@ -147,19 +147,19 @@ GameObject& buildStuntCoin(platform::Scene& scene, GameObject& parent, const Stu
 }
 
 GameObject& buildBallTrap(platform::Scene& scene, GameObject& parent, const StuntPath& path,
-                          float s, float ahead, int balls, float width, const StuntLook& look,
+                          float s, float behind, int balls, float width, const StuntLook& look,
                           int number) {
   GameObject& zone = onLine(scene, parent, "BallTrap" + std::to_string(number), path, s);
   trigger(zone, {width, 3.0f, 1.5f}, {0.0f, 1.5f, 0.0f});
   auto& trap = zone.addComponent<gravity_activator>();
-  GameObject& gantry = onLine(scene, parent, "Gantry" + std::to_string(number), path, s + ahead);
+  GameObject& gantry = onLine(scene, parent, "Gantry" + std::to_string(number), path, s - behind);
   arch(scene, gantry, width, kBallHeight + kBallRadius + 0.6f, look.hazard, look.hazard);
   for (int i = 0; i < balls; ++i) {
     const float share = balls > 1 ? static_cast<float>(i) / static_cast<float>(balls - 1) : 0.5f;
     const float lateral = (share - 0.5f) * (width - 2.0f * kBallRadius - 1.0f);
     GameObject& ball =
         onLine(scene, parent, "Ball" + std::to_string(number) + "-" + std::to_string(i + 1), path,
-               s + ahead, lateral);
+               s - behind, lateral);
     ball.transform().localPosition.y += kBallHeight;
     ball.tag = "hit";
     shapeObject(scene, &ball, "Model", Shape::Sphere, Vec3{kBallRadius * 2.0f}, Vec3{0.0f},

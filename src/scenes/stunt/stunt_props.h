@@ -23,11 +23,11 @@ platform::GameObject& buildStuntCoin(platform::Scene& scene, platform::GameObjec
                                      const StuntPath& path, float s, float lateral, float lift,
                                      const StuntLook& look, int number);
 
-// A ball trap: a trigger across the track at `s` and, `ahead` metres further on, a gantry with
-// `balls` heavy balls held over the track, tagged "hit", that drop and roll once the car's "bus"
-// collider enters the trigger.
+// A ball trap: a gantry with `balls` heavy balls held over the track, tagged "hit", and `behind`
+// metres past it a trigger across the track: once the car's "bus" collider enters the trigger
+// the balls drop just behind it and roll after it (downhill they catch a slow car).
 platform::GameObject& buildBallTrap(platform::Scene& scene, platform::GameObject& parent,
-                                    const StuntPath& path, float s, float ahead, int balls,
+                                    const StuntPath& path, float s, float behind, int balls,
                                     float width, const StuntLook& look, int number);
 
 // A striped block tagged "hit" standing on the track, `lateral` metres right of the line.

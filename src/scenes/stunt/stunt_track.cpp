@@ -122,17 +122,20 @@ void fallZone(platform::Scene& scene, GameObject& holder, const Vec3& from, cons
   trigger.center = Vec3{0.0f, 0.6f, 0.0f};
 }
 
+// The piece from `a` to `b`; `trimA` and `trimB` are the metres a turn pad at either end takes.
 void piece(platform::Scene& scene, GameObject& holder, const StuntNode& a, const StuntNode& b,
-           int index, const StuntLook& look) {
-  const Vec3 from = at(a);
-  const Vec3 to = at(b);
+           float trimA, float trimB, int index, const StuntLook& look) {
+  const Vec3 run = glm::normalize(at(b) - at(a));
+  const Vec3 from = at(a) + run * trimA;
+  const Vec3 to = at(b) - run * trimB;
   if (b.piece == StuntPiece::Gap) fallZone(scene, holder, from, to);
   if (b.piece == StuntPiece::Ground || b.piece == StuntPiece::Gap) return;
-  const float length = glm::length(to - from) + 2.0f * kOverlap;
-  // A kicker ends at its lip, with nothing past it.
-  const Vec3 centre = b.piece == StuntPiece::Kicker
-                          ? (from + to) * 0.5f - glm::normalize(to - from) * kOverlap
-                          : (from + to) * 0.5f;
+  // Pieces reach a little past their points so joints close, but not into a turn pad, and a
+  // kicker ends at its lip.
+  const float before = trimA > 0.0f ? 0.0f : kOverlap;
+  const float after = trimB > 0.0f || b.piece == StuntPiece::Kicker ? 0.0f : kOverlap;
+  const float length = glm::length(to - from) + before + after;
+  const Vec3 centre = (from + to) * 0.5f + run * ((after - before) * 0.5f);
   const bool bridge = b.piece == StuntPiece::Bridge;
   const float slab = bridge ? kBridgeSlab : kSlab;
   GameObject& object = scene.createObject("Piece" + std::to_string(index), &holder);
@@ -160,24 +163,31 @@ bool builtPiece(StuntPiece piece) {
   return piece == StuntPiece::Deck || piece == StuntPiece::Bridge;
 }
 
+// The pad at point i, where the track turns between two built pieces; 0 when there is none.
+float turnPadSize(const std::vector<StuntNode>& nodes, std::size_t i) {
+  if (i == 0 || i + 1 >= nodes.size()) return 0.0f;
+  if (!builtPiece(nodes[i].piece) || !builtPiece(nodes[i + 1].piece)) return 0.0f;
+  const Vec3 in = flat(at(nodes[i]) - at(nodes[i - 1]));
+  const Vec3 out = flat(at(nodes[i + 1]) - at(nodes[i]));
+  if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) return 0.0f;
+  const float bend = glm::degrees(
+      std::acos(std::clamp(glm::dot(glm::normalize(in), glm::normalize(out)), -1.0f, 1.0f)));
+  return bend < kTurnDegrees ? 0.0f : std::max(nodes[i].width, nodes[i + 1].width);
+}
+
 // A flat square where the track turns, barriers on the two sides the car does not use.
 void turnPad(platform::Scene& scene, GameObject& holder, const StuntNode& before,
-             const StuntNode& node, const StuntNode& after, int index, const StuntLook& look) {
-  const Vec3 in = flat(at(node) - at(before));
-  const Vec3 out = flat(at(after) - at(node));
-  if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) return;
-  const Vec3 d1 = glm::normalize(in);
-  const Vec3 d2 = glm::normalize(out);
-  const float bend = glm::degrees(std::acos(std::clamp(glm::dot(d1, d2), -1.0f, 1.0f)));
-  if (bend < kTurnDegrees) return;
-  const float size = std::max(node.width, after.width);
+             const StuntNode& node, const StuntNode& after, float size, int index,
+             const StuntLook& look) {
+  const Vec3 d1 = glm::normalize(flat(at(node) - at(before)));
+  const Vec3 d2 = glm::normalize(flat(at(after) - at(node)));
   GameObject& pad = scene.createObject("Turn" + std::to_string(index), &holder);
   pad.transform().localPosition = at(node);
   pad.transform().localRotation = alongRotation(d1);
   solid(scene, pad, "Slab", {size, kSlab, size}, {0.0f, -kSlab * 0.5f - 0.02f, 0.0f}, look.fascia);
   shapeObject(scene, &pad, "Surface", Shape::Box, {size, 0.04f, size}, Vec3{0.0f}, look.pad);
   // Ahead, and on the side away from the turn.
-  const float turnsRight = glm::cross(d1, d2).y < 0.0f ? 1.0f : -1.0f;
+  const float turnsRight = glm::cross(d1, d2).y > 0.0f ? 1.0f : -1.0f;
   const float half = size * 0.5f - kBarrierWidth * 0.5f;
   const Vec3 aheadSize{size, kBarrierHeight, kBarrierWidth};
   const Vec3 sideSize{kBarrierWidth, kBarrierHeight, size};
@@ -220,10 +230,11 @@ void buildStuntTrack(platform::Scene& scene, GameObject& parent,
                      const std::vector<StuntNode>& nodes, const StuntLook& look) {
   GameObject& holder = scene.createObject("Track", &parent);
   for (std::size_t i = 1; i < nodes.size(); ++i)
-    piece(scene, holder, nodes[i - 1], nodes[i], static_cast<int>(i), look);
+    piece(scene, holder, nodes[i - 1], nodes[i], turnPadSize(nodes, i - 1) * 0.5f,
+          turnPadSize(nodes, i) * 0.5f, static_cast<int>(i), look);
   for (std::size_t i = 1; i + 1 < nodes.size(); ++i)
-    if (builtPiece(nodes[i].piece) && builtPiece(nodes[i + 1].piece))
-      turnPad(scene, holder, nodes[i - 1], nodes[i], nodes[i + 1], static_cast<int>(i), look);
+    if (const float size = turnPadSize(nodes, i); size > 0.0f)
+      turnPad(scene, holder, nodes[i - 1], nodes[i], nodes[i + 1], size, static_cast<int>(i), look);
 }
 
 }  // namespace vondra::scenes
