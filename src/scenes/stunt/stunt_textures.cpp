@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace vondra::scenes {
 
@@ -21,10 +22,10 @@ const Color kYellow{0.98f, 0.78f, 0.08f, 1.0f};
 const Color kBlack{0.08f, 0.08f, 0.09f, 1.0f};
 
 // Pixels across and along a deck tile of 8 m x kDeckTileLength.
-constexpr int kDeckWidth = 128;
-constexpr int kDeckLength = 128;
-constexpr int kKerbTexels = 10;  // the kerb blocks' width
-constexpr int kKerbBlocks = 4;   // blocks along a tile
+constexpr int kDeckWidth = 64;
+constexpr int kDeckLength = 64;
+constexpr int kKerbTexels = 5;  // the kerb blocks' width
+constexpr int kKerbBlocks = 4;  // blocks along a tile
 
 std::shared_ptr<Texture> painted(int width, int height,
                                  const std::function<Color(int u, int v)>& paint) {
@@ -51,33 +52,46 @@ bool inArrow(float x, float y) {
   return y >= 0.55f && y < 0.8f && dx < (0.8f - y) * 0.8f;  // the head
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> deckTexture() {
-  static const auto texture = painted(kDeckWidth, kDeckLength, [](int u, int v) {
-    const bool kerb = u < kKerbTexels || u >= kDeckWidth - kKerbTexels;
-    if (kerb) {
-      const int block = v * kKerbBlocks * 2 / kDeckLength;
-      return shaded(block % 2 == 0 ? kKerbRed : kKerbWhite, grain(u, v) * 0.5f);
-    }
-    const float x = static_cast<float>(u) / static_cast<float>(kDeckWidth);
-    const float y = static_cast<float>(v) / static_cast<float>(kDeckLength);
-    if (inArrow(x, y)) return shaded(kArrow, grain(u, v));
-    // Thin white lines inside the kerbs.
-    if (u < kKerbTexels + 3 || u >= kDeckWidth - kKerbTexels - 3) return kKerbWhite;
-    return shaded(kAsphalt, grain(u, v));
-  });
+// One picture per number of repeats, painted on first use.
+std::shared_ptr<Texture> repeated(std::map<int, std::shared_ptr<Texture>>& made, int repeats,
+                                  int width, int height,
+                                  const std::function<Color(int u, int v)>& paint) {
+  repeats = std::max(1, repeats);
+  auto& texture = made[repeats];
+  if (texture == nullptr)
+    texture = painted(width, height * repeats, [&](int u, int v) { return paint(u, v % height); });
   return texture;
 }
 
-std::shared_ptr<Texture> bridgeTexture() {
-  static const auto texture = painted(32, 128, [](int u, int v) {
+Color deckTexel(int u, int v) {
+  const bool kerb = u < kKerbTexels || u >= kDeckWidth - kKerbTexels;
+  if (kerb) {
+    const int block = v * kKerbBlocks * 2 / kDeckLength;
+    return shaded(block % 2 == 0 ? kKerbRed : kKerbWhite, grain(u, v) * 0.5f);
+  }
+  const float x = static_cast<float>(u) / static_cast<float>(kDeckWidth);
+  const float y = static_cast<float>(v) / static_cast<float>(kDeckLength);
+  if (inArrow(x, y)) return shaded(kArrow, grain(u, v));
+  // Thin white lines inside the kerbs.
+  if (u < kKerbTexels + 2 || u >= kDeckWidth - kKerbTexels - 2) return kKerbWhite;
+  return shaded(kAsphalt, grain(u, v));
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> deckTexture(int repeats) {
+  static std::map<int, std::shared_ptr<Texture>> made;
+  return repeated(made, repeats, kDeckWidth, kDeckLength, deckTexel);
+}
+
+std::shared_ptr<Texture> bridgeTexture(int repeats) {
+  static std::map<int, std::shared_ptr<Texture>> made;
+  return repeated(made, repeats, 32, 128, [](int u, int v) {
     if (u < 3 || u >= 29) return kYellow;
     // Tread plate: a small diamond pattern.
     const bool bump = ((u / 3) + (v / 3)) % 4 == 0;
     return shaded(kSteel, (bump ? 0.08f : 0.0f) + grain(u, v));
   });
-  return texture;
 }
 
 std::shared_ptr<Texture> kickerTexture() {
@@ -88,12 +102,12 @@ std::shared_ptr<Texture> kickerTexture() {
   return texture;
 }
 
-std::shared_ptr<Texture> barrierTexture() {
-  static const auto texture = painted(16, 64, [](int u, int v) {
+std::shared_ptr<Texture> barrierTexture(int repeats) {
+  static std::map<int, std::shared_ptr<Texture>> made;
+  return repeated(made, repeats, 8, 32, [](int u, int v) {
     const Color& c = (v / 8) % 2 == 0 ? kKerbRed : kKerbWhite;
-    return shaded(c, u == 0 || u == 15 ? -0.1f : 0.0f);
+    return shaded(c, u == 0 || u == 7 ? -0.1f : 0.0f);
   });
-  return texture;
 }
 
 std::shared_ptr<Texture> chequerTexture() {

@@ -12,13 +12,14 @@ namespace vondra::scenes {
 
 // A deck tile of a track (8 m wide, kDeckTileLength long): dark asphalt tinted by the
 // material's colour, red and white kerb blocks along both edges and a pale arrow pointing +v.
-std::shared_ptr<platform::Texture> deckTexture();
-// A narrow bridge's tile: bare steel plate with a yellow line along each edge.
-std::shared_ptr<platform::Texture> bridgeTexture();
+std::shared_ptr<platform::Texture> deckTexture(int repeats);
+// A narrow bridge, 2 x kDeckTileLength a repeat: bare steel plate with a yellow line along each
+// edge.
+std::shared_ptr<platform::Texture> bridgeTexture(int repeats);
 // A take-off ramp: yellow and black chevrons pointing +v.
 std::shared_ptr<platform::Texture> kickerTexture();
-// A barrier tile: red and white blocks along its length.
-std::shared_ptr<platform::Texture> barrierTexture();
+// A barrier, kDeckTileLength a repeat: red and white blocks along its length.
+std::shared_ptr<platform::Texture> barrierTexture(int repeats);
 // A black and white chequer, for the final zone and the gate banners.
 std::shared_ptr<platform::Texture> chequerTexture();
 // A hazard block: diagonal yellow and black stripes.

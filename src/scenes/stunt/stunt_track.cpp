@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/physics/box_collider.h"
 #include "scenes/primitive_shapes.h"
@@ -66,35 +68,37 @@ GameObject& solid(platform::Scene& scene, GameObject& parent, std::string name, 
   return box;
 }
 
-// Barriers along both edges of a piece of `length` and `width`, tiled so their stripes keep
-// their size.
-void barriers(platform::Scene& scene, GameObject& piece, float width, float length,
-              const StuntLook& look) {
+// The surface of a piece `length` long painted with `paint`, `repeatLength` metres a repeat;
+// one material per number of repeats, shared by every track.
+std::shared_ptr<platform::Material> alongSurface(
+    const char* name, float length, float repeatLength,
+    std::shared_ptr<platform::Texture> (*paint)(int repeats)) {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<platform::Material>> made;
+  const int repeats = std::max(1, static_cast<int>(std::round(length / repeatLength)));
+  auto& material = made[{name, repeats}];
+  if (material == nullptr) material = textured(name, Color{1.0f}, paint(repeats));
+  return material;
+}
+
+// Barriers along both edges of a piece of `length` and `width`.
+void barriers(platform::Scene& scene, GameObject& piece, float width, float length) {
+  const auto surface = alongSurface("StuntBarrier", length, kDeckTileLength, barrierTexture);
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * (width * 0.5f - kBarrierWidth * 0.5f);
-    auto& wall = piece.scene().createObject(side < 0 ? "BarrierLeft" : "BarrierRight", &piece);
-    wall.transform().localPosition = Vec3{x, kBarrierHeight * 0.5f, 0.0f};
-    wall.addComponent<platform::BoxCollider>().size = Vec3{kBarrierWidth, kBarrierHeight, length};
-    const int tiles = std::max(1, static_cast<int>(std::round(length / kDeckTileLength)));
-    const float tile = length / static_cast<float>(tiles);
-    for (int i = 0; i < tiles; ++i)
-      shapeObject(scene, &wall, "Tile" + std::to_string(i + 1), Shape::Box,
-                  {kBarrierWidth, kBarrierHeight, tile},
-                  {0.0f, 0.0f, -length * 0.5f + tile * (static_cast<float>(i) + 0.5f)},
-                  look.barrier);
+    solid(scene, piece, side < 0 ? "BarrierLeft" : "BarrierRight",
+          {kBarrierWidth, kBarrierHeight, length}, {x, kBarrierHeight * 0.5f, 0.0f}, surface)
+        .getComponent<platform::MeshRenderer>()
+        ->castShadows = false;
   }
 }
 
-// The top of a piece: textured tiles a few centimetres proud of the slab.
-void surfaceTiles(platform::Scene& scene, GameObject& piece, float width, float length,
-                  float tileLength, const std::shared_ptr<platform::Material>& surface) {
-  const int tiles = std::max(1, static_cast<int>(std::round(length / tileLength)));
-  const float tile = length / static_cast<float>(tiles);
-  for (int i = 0; i < tiles; ++i)
-    shapeObject(scene, &piece, "Surface" + std::to_string(i + 1), Shape::Box, {width, 0.04f, tile},
-                {0.0f, 0.0f, -length * 0.5f + tile * (static_cast<float>(i) + 0.5f)}, surface)
-        .getComponent<platform::MeshRenderer>()
-        ->castShadows = false;
+// The top of a piece, a few centimetres proud of the slab.
+void topSurface(platform::Scene& scene, GameObject& piece, float width, float length,
+                std::shared_ptr<platform::Material> surface) {
+  shapeObject(scene, &piece, "Surface", Shape::Box, {width, 0.04f, length}, Vec3{0.0f},
+              std::move(surface))
+      .getComponent<platform::MeshRenderer>()
+      ->castShadows = false;
 }
 
 void pillars(platform::Scene& scene, GameObject& holder, const Vec3& from, const Vec3& to,
@@ -145,14 +149,16 @@ void piece(platform::Scene& scene, GameObject& holder, const StuntNode& a, const
         bridge ? look.steel : look.fascia);
   switch (b.piece) {
     case StuntPiece::Deck:
-      surfaceTiles(scene, object, b.width, length, kDeckTileLength, look.deck);
-      barriers(scene, object, b.width, length, look);
+      topSurface(scene, object, b.width, length,
+                 alongSurface("StuntDeck", length, kDeckTileLength, deckTexture));
+      barriers(scene, object, b.width, length);
       break;
     case StuntPiece::Bridge:
-      surfaceTiles(scene, object, b.width, length, kDeckTileLength * 2.0f, look.bridge);
+      topSurface(scene, object, b.width, length,
+                 alongSurface("StuntBridge", length, 2.0f * kDeckTileLength, bridgeTexture));
       break;
     default:
-      surfaceTiles(scene, object, b.width, length, b.width, look.kicker);
+      topSurface(scene, object, b.width, length, look.kicker);
       break;
   }
   pillars(scene, holder, from, to, slab, look);
@@ -202,11 +208,9 @@ void turnPad(platform::Scene& scene, GameObject& holder, const StuntNode& before
 
 StuntLook stuntLook(const Color& trackColour, const Color& gateColour) {
   StuntLook look;
-  look.deck = textured("StuntDeck", Color{1.0f}, deckTexture());
   look.pad = plainSurface("StuntPad", Color{0.24f, 0.24f, 0.26f, 1.0f});
-  look.bridge = textured("StuntBridge", Color{1.0f}, bridgeTexture());
   look.kicker = textured("StuntKicker", Color{1.0f}, kickerTexture());
-  look.barrier = textured("StuntBarrier", Color{1.0f}, barrierTexture());
+  look.barrier = textured("StuntBarrier", Color{1.0f}, barrierTexture(1));
   look.fascia = plainSurface("StuntFascia", trackColour);
   look.pillar = plainSurface("StuntPillar", Color{0.62f, 0.62f, 0.6f, 1.0f});
   look.chequer = textured("StuntChequer", Color{1.0f}, chequerTexture());

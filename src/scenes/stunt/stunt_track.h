@@ -29,9 +29,10 @@ struct StuntNode {
   float width = 8.0f;
 };
 
-// The surfaces a track is drawn with; one set per level, tinted with the level's colour.
+// The surfaces a track is drawn with besides its decks', bridges' and barriers' (painted for
+// each piece's length); one set per level, the slabs in the level's colour.
 struct StuntLook {
-  std::shared_ptr<platform::Material> deck, pad, bridge, kicker, barrier, fascia, pillar;
+  std::shared_ptr<platform::Material> pad, kicker, barrier, fascia, pillar;
   std::shared_ptr<platform::Material> chequer, hazard, gold, gateGlow, ball, steel;
 };
 StuntLook stuntLook(const platform::Color& trackColour, const platform::Color& gateColour);
