@@ -115,7 +115,7 @@ void buildDrivingControls(RaceSceneParts& parts) {
 void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   levelstart& countdown = parts.countdown;
   GameObject& panel = menuPanel(parts.scene, ui, "Countdown", Color{0.0f});
-  label(parts.scene, panel, "Hint", {640.0f, 560.0f}, {700.0f, 50.0f},
+  label(parts.scene, panel, "Hint", {640.0f, 650.0f}, {700.0f, 50.0f},
         "Get ready: the race starts at GO", 30.0f, kWhite);
   const struct {
     const char* name;
@@ -134,7 +134,7 @@ void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
         block(parts.scene, panel, signs[i].name, {640.0f, 330.0f}, {230.0f, 230.0f}, signs[i].color)
             .gameObject();
     sign.getComponent<platform::Image>()->sprite = buttonFace(signs[i].color);
-    label(parts.scene, sign, "Text", {115.0f, 115.0f}, {220.0f, 200.0f}, signs[i].text, 120.0f,
+    label(parts.scene, sign, "Text", {85.0f, 85.0f}, {160.0f, 150.0f}, signs[i].text, 96.0f,
           kWhite);
     // Each sign sounds as it appears.
     auto& sound = sign.addComponent<platform::AudioSource>();

@@ -42,7 +42,7 @@ constexpr const char* kOpponentTag = "Opponent";
 
 // The open blocks' fail zones stop this far inside the blocks' kerbs.
 constexpr float kBlockInset = CityGrid::kPavementWidth + 0.5f;
-constexpr float kBoardLength = 4.0f;
+constexpr float kBoardLength = 10.0f;
 
 ShowroomCar opponentCar(const Opponent& opponent) {
   const auto& cars = carCatalogue();

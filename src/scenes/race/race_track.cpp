@@ -111,8 +111,13 @@ void arch(platform::Scene& scene, GameObject& at, const std::shared_ptr<platform
   }
   shapeObject(scene, &at, "Beam", Shape::Box, {2.0f * kArchHalfSpan + 0.5f, 0.5f, 0.6f},
               {0.0f, kArchHeight, 0.0f}, look().chequerBeam);
-  shapeObject(scene, &at, "Banner", Shape::Box, {2.0f * kArchHalfSpan - 1.0f, 1.5f, 0.15f},
-              {0.0f, kArchHeight - 1.1f, 0.0f}, banner);
+  // Two halves back to back, each turned to be read from its own side.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& half = shapeObject(scene, &at, side < 0.0f ? "Banner" : "BannerBack", Shape::Box,
+                                   {2.0f * kArchHalfSpan - 1.0f, 1.5f, 0.07f},
+                                   {0.0f, kArchHeight - 1.1f, side * 0.04f}, banner);
+    if (side > 0.0f) half.transform().setLocalEulerAngles(Vec3{0.0f, 180.0f, 0.0f});
+  }
 }
 
 void buildGrid(platform::Scene& scene, GameObject& content, const RaceCourse& course,
@@ -158,9 +163,10 @@ void buildFinish(RaceSceneParts& parts, GameObject& content, const RaceCourse& c
   standings.released = parts.countdown.Aicar;
   standings.placeLabel = parts.placeLabel;
   standings.cars = static_cast<int>(parts.opponents.size()) + 1;
-  // The finish camera stands past the line on the right pavement, looking back at the cars.
-  GameObject& view = frame(scene, finish, "FinishView", {4.5f, 4.0f, 16.0f}, 0.0f);
-  view.transform().setLocalEulerAngles(Vec3{14.0f, 195.0f, 0.0f});
+  // The finish camera stands on the right pavement short of the line, looking along the road
+  // through the arch: the car passes it and crosses the line in view.
+  GameObject& view = frame(scene, finish, "FinishView", {5.5f, 3.2f, -9.0f}, 0.0f);
+  view.transform().setLocalEulerAngles(Vec3{10.0f, -14.0f, 0.0f});
   content.getComponent<RaceStartGrid>()->finishView = &view;
 }
 
