@@ -115,7 +115,7 @@ void buildDrivingControls(RaceSceneParts& parts) {
 void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   levelstart& countdown = parts.countdown;
   GameObject& panel = menuPanel(parts.scene, ui, "Countdown", Color{0.0f});
-  label(parts.scene, panel, "Hint", {640.0f, 650.0f}, {700.0f, 50.0f},
+  label(parts.scene, panel, "Hint", {640.0f, 650.0f}, {900.0f, 50.0f},
         "Get ready: the race starts at GO", 30.0f, kWhite);
   const struct {
     const char* name;
@@ -130,8 +130,9 @@ void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   };
   GameObject* made[4] = {};
   for (int i = 0; i < 4; ++i) {
+    // Over the road ahead, clear of the car.
     GameObject& sign =
-        block(parts.scene, panel, signs[i].name, {640.0f, 330.0f}, {230.0f, 230.0f}, signs[i].color)
+        block(parts.scene, panel, signs[i].name, {640.0f, 250.0f}, {170.0f, 170.0f}, signs[i].color)
             .gameObject();
     sign.getComponent<platform::Image>()->sprite = buttonFace(signs[i].color);
     label(parts.scene, sign, "Text", {85.0f, 85.0f}, {160.0f, 150.0f}, signs[i].text, 96.0f,
