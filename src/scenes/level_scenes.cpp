@@ -19,6 +19,4 @@ void buildVondraParkingScene(platform::Scene& scene) {
   buildGamePlayScene(scene, parkingDesign());
 }
 
-void buildRacingScene(platform::Scene& /*scene*/) {}
-
 }  // namespace vondra::scenes

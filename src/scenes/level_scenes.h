@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/core/scene.h"
+#include "scenes/race/racing_scene.h"
 
 namespace vondra::scenes {
 
-// The four level scenes, one per game mode.
+// The four level scenes, one per game mode ("RacingScene": scenes/race/racing_scene.h).
 void buildVondraWashScene(platform::Scene& scene);
 void buildVondraStuntScene(platform::Scene& scene);
 void buildVondraParkingScene(platform::Scene& scene);
-void buildRacingScene(platform::Scene& scene);
 
 }  // namespace vondra::scenes

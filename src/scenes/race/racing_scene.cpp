@@ -1,0 +1,148 @@
+#include "scenes/race/racing_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/vehicle/player_driver.h"
+#include "platform/vehicle/vehicle_camera.h"
+#include "race/completescript.h"
+#include "race/levelstart.h"
+#include "race/race_game_play.h"
+#include "scenes/ads_manager_object.h"
+#include "scenes/cars/car_catalogue.h"
+#include "scenes/cars/drivable_car.h"
+#include "scenes/level/level_city.h"
+#include "scenes/primitive_shapes.h"
+#include "scenes/race/boost_switch.h"
+#include "scenes/race/race_levels.h"
+#include "scenes/race/race_scene_parts.h"
+#include "state/analytics_reporter.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec3;
+using Shape = platform::MeshRenderer::Shape;
+
+namespace {
+
+// ---- Content a designer may change ----
+
+const Color kSky{0.5f, 0.7f, 0.95f, 1.0f};
+constexpr float kSunIntensity = 0.8f;
+// The chase camera; the boost pulls it back to 8 (RaceGamePlay).
+constexpr float kChaseDistance = 6.5f;
+constexpr float kChaseHeight = 2.4f;
+
+void buildSkyAndSun(platform::Scene& scene) {
+  auto sky = std::make_shared<platform::Material>();
+  sky->name = "RaceDaySky";
+  sky->color = kSky;
+  sky->setFloat("_Rotation", 0.0f);
+  scene.skybox = sky;
+  GameObject& sun = scene.createObject("Sun");
+  sun.transform().setLocalEulerAngles(Vec3{50.0f, 30.0f, 0.0f});
+  sun.addComponent<platform::Light>().intensity = kSunIntensity;
+}
+
+void buildCameras(RaceSceneParts& parts) {
+  GameObject& chase = parts.scene.createObject("MainCamera");
+  chase.tag = "MainCamera";
+  auto& lens = chase.addComponent<platform::Camera>();
+  lens.background = kSky;
+  lens.farClip = 450.0f;
+  auto& follow = chase.addComponent<platform::VehicleCamera>();
+  follow.distance = kChaseDistance;
+  follow.height = kChaseHeight;
+  parts.director.DrvCam = &chase;
+  parts.countdown.drvCam = &chase;
+  // The finish camera: placed at the race's finish when the race is switched on.
+  GameObject& finish = parts.scene.createObject("FinishCamera");
+  auto& finishLens = finish.addComponent<platform::Camera>();
+  finishLens.background = kSky;
+  finishLens.farClip = 450.0f;
+  finishLens.fieldOfView = 50.0f;
+  finish.setActive(false);
+  parts.countdown.compCam = &finish;
+  parts.finishCamera = &finish;
+}
+
+void buildCars(RaceSceneParts& parts) {
+  GameObject& holder = parts.scene.createObject("Cars");
+  for (const ShowroomCar& car : carCatalogue()) {
+    GameObject& built = buildDrivableCar(parts.scene, &holder, car);
+    built.getComponent<platform::PlayerDriver>()->controls = parts.director.DRVCanves;
+    built.addComponent<completescript>().CompletePanel = parts.director.compeletePanel;
+    // The director shows the stored one.
+    built.setActive(false);
+    parts.director.Cars.push_back(&built);
+  }
+}
+
+// Blue-white flames out of the tail while the boost burns; they follow the shown car.
+void buildBoostFlames(RaceSceneParts& parts) {
+  GameObject& flames = parts.scene.createObject("NitroFlames");
+  flames.addComponent<FollowPlayerCar>();
+  auto outer = plainSurface("NitroFlame", Color{1.0f, 0.55f, 0.1f, 1.0f});
+  auto inner = plainSurface("NitroCore", Color{0.55f, 0.8f, 1.0f, 1.0f});
+  for (float side : {-0.45f, 0.45f}) {
+    GameObject& flame = shapeObject(parts.scene, &flames, "Flame", Shape::Capsule,
+                                    {0.28f, 0.9f, 0.28f}, {side, 0.0f, -0.35f}, outer);
+    flame.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    flame.getComponent<platform::MeshRenderer>()->castShadows = false;
+    GameObject& core = shapeObject(parts.scene, &flame, "Core", Shape::Capsule,
+                                   {0.14f, 0.55f, 0.14f}, {0.0f, 0.15f, 0.0f}, inner);
+    core.getComponent<platform::MeshRenderer>()->castShadows = false;
+  }
+  flames.setActive(false);
+  parts.director.nosparticles = &flames;
+}
+
+// The race's sound: music that starts at the go and stops at the finish (levelstart.script).
+void buildRaceSound(RaceSceneParts& parts) {
+  GameObject& player = parts.scene.createObject("RaceSound");
+  auto& music = player.addComponent<platform::AudioSource>();
+  auto clip = std::make_shared<platform::AudioClip>();
+  clip->name = "level music 3";
+  clip->length = 60.0f;
+  music.clip = std::move(clip);
+  music.loop = true;
+  music.playOnAwake = true;
+  music.setEnabled(false);
+  parts.countdown.script = &player;
+}
+
+}  // namespace
+
+void buildRacingScene(platform::Scene& scene) {
+  GameObject& directorObject = scene.createObject("RaceGamePlay");
+  auto& director = directorObject.addComponent<RaceGamePlay>();
+  // The countdown after the director: its creation comes second, its first frame sets it off.
+  GameObject& countdownObject = scene.createObject("levelstart");
+  auto& countdown = countdownObject.addComponent<levelstart>();
+  RaceSceneParts parts{scene, director, countdown, nullptr, {}, {}, nullptr, nullptr};
+
+  buildSkyAndSun(scene);
+  director.city = &buildLevelCityTemplate(scene);
+  buildRaceInterface(parts);
+  buildCameras(parts);
+  buildCars(parts);
+  buildBoostFlames(parts);
+  buildRaceSound(parts);
+  buildRaceShared(parts);
+  GameObject& levels = scene.createObject("Races");
+  parts.levels = &levels;
+  for (int number = 1; number <= static_cast<int>(raceLevels().size()); ++number)
+    buildRaceTrack(parts, number);
+
+  scene.createObject("AnalyticsReporter").addComponent<AnalyticsReporter>();
+  addAdsManager(scene);
+}
+
+}  // namespace vondra::scenes
