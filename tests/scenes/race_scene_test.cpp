@@ -172,18 +172,23 @@ TEST_F(RacingSceneTest, BoostButtonLightsAndPutsOutTheBoost) {
   GameObject* boost = director_->DRVCanves->findChild("Boost");
   ASSERT_NE(boost, nullptr);
   auto* camera = director_->DrvCam->getComponent<platform::VehicleCamera>();
-  ASSERT_TRUE(boost->getComponent<platform::Button>()->press());
+  auto* button = boost->getComponent<platform::Button>();
+  ASSERT_NE(button, nullptr);
+  // Held down it burns, let go it goes out.
+  ASSERT_TRUE(button->pointerDown());
   EXPECT_TRUE(director_->nosparticles->activeSelf());
   EXPECT_TRUE(director_->speedParticles->activeSelf());
   EXPECT_FLOAT_EQ(camera->distance, 8.0f);
-  ASSERT_TRUE(boost->getComponent<platform::Button>()->press());
+  EXPECT_TRUE(button->pointerUp());
   EXPECT_FALSE(director_->nosparticles->activeSelf());
   EXPECT_FLOAT_EQ(camera->distance, 6.5f);
-  // Left on, it runs out by itself.
-  ASSERT_TRUE(boost->getComponent<platform::Button>()->press());
+  // Held on, it runs out by itself; letting go then changes nothing.
+  ASSERT_TRUE(button->pointerDown());
   frames(200);
   EXPECT_FALSE(director_->nosparticles->activeSelf());
   EXPECT_FALSE(boost->getComponent<scenes::BoostSwitch>()->isOn());
+  EXPECT_TRUE(button->pointerUp());
+  EXPECT_FLOAT_EQ(camera->distance, 6.5f);
 }
 
 TEST_F(RacingSceneTest, GuideOffersNothingBeforeTheGoAndAMarkAfter) {

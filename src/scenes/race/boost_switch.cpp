@@ -9,7 +9,8 @@ namespace vondra::scenes {
 const platform::TypeInfo& BoostSwitch::staticType() {
   using B = BoostSwitch;
   static const platform::TypeInfo type = platform::TypeBuilder<B>("BoostSwitch")
-                                             .op("toggle", &B::toggle)
+                                             .op("hold", &B::hold)
+                                             .op("letGo", &B::letGo)
                                              .op("runOut", &B::runOut)
                                              .field("director", &B::director)
                                              .field("lit", &B::lit)
@@ -33,8 +34,12 @@ void BoostSwitch::set(bool on) {
   if (on) invoke("runOut", seconds);
 }
 
-void BoostSwitch::toggle() {
-  set(!on_);
+void BoostSwitch::hold() {
+  set(true);
+}
+
+void BoostSwitch::letGo() {
+  if (on_) set(false);
 }
 
 void BoostSwitch::runOut() {

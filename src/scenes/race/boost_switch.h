@@ -8,9 +8,9 @@ class RaceGamePlay;
 
 namespace vondra::scenes {
 
-// The boost button: each press switches the race director's boost effects on (`nosOn`) or off
-// again (`nosOff`), and its face says which comes next. The boost goes off by itself after
-// `seconds` of scaled time, as a held button would when let go.
+// The boost button: held down it burns the race director's boost (`nosOn`), let go it puts it
+// out (`nosOff`). One burn lasts at most `seconds` of scaled time; it goes out by itself then, as
+// if let go, and the next press lights it again.
 class BoostSwitch : public platform::Component {
   VONDRA_COMPONENT(BoostSwitch)
  public:
@@ -18,7 +18,8 @@ class BoostSwitch : public platform::Component {
   platform::GameObject* lit = nullptr;  // shown while the boost is on
   float seconds = 3.0f;
 
-  void toggle();
+  void hold();
+  void letGo();
   bool isOn() const { return on_; }
   // Delayed call.
   void runOut();

@@ -10,6 +10,7 @@
 #include "ads/show_medium_rectangle.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/driving_controls.h"
@@ -94,7 +95,7 @@ void buildDrivingControls(RaceSceneParts& parts) {
 
   bindButton(button(parts, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue), director,
              "pause");
-  // The boost: a press lights it, the next press (or its running out) puts it out.
+  // The boost burns while the button is held down.
   GameObject& boost =
       button(parts, canvas, "Boost", {1180.0f, 400.0f}, {150.0f, 110.0f}, "NITRO", kBoost);
   GameObject& lit = block(parts.scene, boost, "Lit", {75.0f, 100.0f}, {130.0f, 8.0f},
@@ -104,7 +105,9 @@ void buildDrivingControls(RaceSceneParts& parts) {
   auto& burner = boost.addComponent<BoostSwitch>();
   burner.director = &director;
   burner.lit = &lit;
-  bindButton(boost, burner, "toggle");
+  auto& boostButton = *boost.getComponent<platform::Button>();
+  boostButton.bindPointerDown(burner, "hold");
+  boostButton.bindPointerUp(burner, "letGo");
 
   // Driving starts at the go.
   canvas.setActive(false);
@@ -200,9 +203,6 @@ void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
     bindButton(
         button(parts, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f}, choice.text, kBlue),
         director, choice.operation);
-  // Room for the level options (day, night, rain, music) the level scenes share: an empty row
-  // between the steering choice and the way out.
-  block(parts.scene, panel, "LevelOptions", {640.0f, 465.0f}, {560.0f, 60.0f}, Color{0.0f});
   bindButton(button(parts, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f}, "Restart", kGrey),
              director, "restartLevel");
   bindButton(button(parts, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),

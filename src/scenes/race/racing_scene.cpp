@@ -17,6 +17,7 @@
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
+#include "scenes/level/level_options_panel.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/race/boost_switch.h"
 #include "scenes/race/race_levels.h"
@@ -75,8 +76,11 @@ void buildCameras(RaceSceneParts& parts) {
 
 void buildCars(RaceSceneParts& parts) {
   GameObject& holder = parts.scene.createObject("Cars");
-  for (const ShowroomCar& car : carCatalogue()) {
-    GameObject& built = buildDrivableCar(parts.scene, &holder, car);
+  const auto& cars = carCatalogue();
+  for (std::size_t index = 0; index < cars.size(); ++index) {
+    // In the paint the player chose for it.
+    GameObject& built =
+        buildDrivableCar(parts.scene, &holder, cars[index], static_cast<int>(index));
     built.getComponent<platform::PlayerDriver>()->controls = parts.director.DRVCanves;
     built.addComponent<completescript>().CompletePanel = parts.director.compeletePanel;
     // The director shows the stored one.
@@ -132,6 +136,9 @@ void buildRacingScene(platform::Scene& scene) {
   director.city = &buildLevelCityTemplate(scene);
   buildRaceInterface(parts);
   buildCameras(parts);
+  // The level options (steering, camera distance) over the driving controls, as in the levels.
+  if (GameObject* ui = director.DRVCanves != nullptr ? director.DRVCanves->parent() : nullptr)
+    buildLevelOptionsPanel(scene, *ui, *director.DRVCanves, *director.DrvCam);
   buildCars(parts);
   buildBoostFlames(parts);
   buildRaceSound(parts);
