@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/scenario/auto_drive_takeover.h"
@@ -61,24 +62,41 @@ std::int64_t framesOf(ScenarioContext& c, double seconds) {
   return std::llround(seconds * c.session.fps());
 }
 
+// "up", or keys held together: "up+right".
+std::optional<std::vector<DrivingKey>> drivingKeysNamed(std::string_view names) {
+  std::vector<DrivingKey> keys;
+  while (true) {
+    const auto plus = names.find('+');
+    const auto key = drivingKeyNamed(names.substr(0, plus));
+    if (!key) return std::nullopt;
+    keys.push_back(*key);
+    if (plus == std::string_view::npos) return keys;
+    names.remove_prefix(plus + 1);
+  }
+}
+
 Command hold() {
   return {"hold",
-          "hold up|down|left|right|brake SECONDS",
+          "hold KEY[+KEY...] SECONDS (keys: up, down, left, right, brake)",
           2,
           2,
           true,
           [](const Arguments& a) -> std::string {
-            if (!drivingKeyNamed(a[0])) return "no driving key \"" + a[0] + "\"";
+            if (!drivingKeysNamed(a[0])) return "no driving key \"" + a[0] + "\"";
             return parseSeconds(a[1]) ? "" : "\"" + a[1] + "\" is not a number of seconds";
           },
           [](ScenarioContext& c, const Arguments& a) {
-            const DrivingKey held = *drivingKeyNamed(a[0]);
+            const std::vector<DrivingKey> held = *drivingKeysNamed(a[0]);
             platform::Input& input = c.session.engine().input();
-            input.setHeld(held.key, true);
-            if (held.axis != nullptr) input.setAxis(held.axis, held.value);
+            for (const DrivingKey& key : held) {
+              input.setHeld(key.key, true);
+              if (key.axis != nullptr) input.setAxis(key.axis, key.value);
+            }
             const bool ran = c.runFrames(framesOf(c, *parseSeconds(a[1])));
-            input.setHeld(held.key, false);
-            if (held.axis != nullptr) input.setAxis(held.axis, 0.0f);
+            for (const DrivingKey& key : held) {
+              input.setHeld(key.key, false);
+              if (key.axis != nullptr) input.setAxis(key.axis, 0.0f);
+            }
             return ran ? Outcome::pass() : interrupted();
           }};
 }

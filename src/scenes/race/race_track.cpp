@@ -33,9 +33,10 @@ constexpr float kRoadHalf = CityGrid::kStreetWidth * 0.5f;
 constexpr float kArchHalfSpan = kRoadHalf + 1.2f;
 constexpr float kArchHeight = 5.6f;
 // A closed side street: the barrier this far from the junction's centre, the fail zone from
-// just behind it this deep, across the street and its pavements.
+// behind it this deep, across the street and its pavements. The barrier is solid: a car that
+// runs wide out of a turn bumps it; only one that gets past it has left the track.
 constexpr float kBarrierAt = 7.5f;
-constexpr float kFailFrom = 8.5f;
+constexpr float kFailFrom = 10.0f;
 constexpr float kFailDepth = 16.0f;
 constexpr float kClosedWidth = CityGrid::kStreetWidth + 2.0f * CityGrid::kPavementWidth;
 const Color kBanner{0.1f, 0.3f, 0.75f, 1.0f};
@@ -179,8 +180,13 @@ void buildClosure(platform::Scene& scene, GameObject& holder, const RaceCourse::
   for (int b = 0; b < boards; ++b) {
     const float x = -kClosedWidth * 0.5f + board * (static_cast<float>(b) + 0.5f);
     const float y = std::abs(x) > kRoadHalf ? CityGrid::kKerbHeight : 0.0f;
-    shapeObject(scene, &closed, "Board", Shape::Box, {board - 0.2f, 0.5f, 0.08f},
-                {x, y + 0.75f, kBarrierAt}, look().stripes);
+    GameObject& panel =
+        shapeObject(scene, &closed, "Board", Shape::Box, {board - 0.2f, 0.5f, 0.08f},
+                    {x, y + 0.75f, kBarrierAt}, look().stripes);
+    // Solid down to the road, so no car slips under it.
+    auto& solid = panel.addComponent<platform::BoxCollider>();
+    solid.size = Vec3{board - 0.2f, 1.0f, 0.3f};
+    solid.center = Vec3{0.0f, -0.25f, 0.0f};
     shapeObject(scene, &closed, "Foot", Shape::Box, {0.12f, 0.5f, 0.7f},
                 {x - board * 0.5f + 0.2f, y + 0.25f, kBarrierAt}, look().steel);
   }

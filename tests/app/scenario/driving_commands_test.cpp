@@ -60,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ScenarioHold,
                                            HoldCase{"brake", 4, 0.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.key); });
 
+TEST_F(ScenarioDriving, HoldsKeysTogetherThenLetsGoOfAll) {
+  ASSERT_EQ(run("scene Yard\nhold up+right 0.1\nframes 1"), kScenarioPassed) << err();
+  ASSERT_EQ(readings().size(), 7u);
+  for (std::size_t i = 0; i < readings().size(); ++i) {
+    const DrivingReading& r = readings()[i];
+    const bool held = i < 6;
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    EXPECT_FLOAT_EQ(r.vertical, held ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(r.horizontal, held ? 1.0f : 0.0f);
+    EXPECT_EQ(r.keyHeld[0], held);
+    EXPECT_EQ(r.keyHeld[3], held);
+  }
+}
+
 TEST_F(ScenarioDriving, APointerHoldsThePedalItCameDownOnWithoutPressingIt) {
   ASSERT_EQ(run("scene Yard\npointer down 200 600\nframes 2\npointer move 1000 100\nframes 2\n"
                 "pointer up\nframes 1"),
@@ -155,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SyntaxCase{"HoldUnknownKey", "hold jump 1", "no driving key \"jump\""},
         SyntaxCase{"HoldTheBackKey", "hold back 1", "no driving key \"back\""},
+        SyntaxCase{"HoldAnUnknownKeyWithAKnownOne", "hold up+jump 1", "no driving key \"up+jump\""},
+        SyntaxCase{"HoldAnEmptyKey", "hold up+ 1", "no driving key \"up+\""},
         SyntaxCase{"HoldNegative", "hold up -1", "\"-1\" is not a number of seconds"},
         SyntaxCase{"PointerUnknown", "pointer press 1 2", "\"press\" is not down, move or up"},
         SyntaxCase{"PointerWithoutPlace", "pointer down 5", "pointer down wants a place: X Y"},
