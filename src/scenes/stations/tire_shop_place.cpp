@@ -8,6 +8,7 @@
 #include "platform/physics/box_collider.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
+#include "scenes/stations/station_motion.h"
 #include "scenes/stations/station_parts.h"
 
 namespace vondra::scenes::stations {
@@ -22,6 +23,8 @@ namespace {
 constexpr Spot kShop{110.0f, 56.0f, 90.0f};
 constexpr float kBarrierAlong = -6.0f;  // in front of the lift
 constexpr float kShedHeight = 4.2f;
+constexpr float kLiftRaise = 0.12f;  // up to the car's underside
+constexpr float kArmReach = 0.9f;
 
 GameObject& looseTire(platform::Scene& scene, GameObject& shop, const std::string& name,
                       const Vec3& place, const std::shared_ptr<platform::Material>& rubber) {
@@ -53,6 +56,10 @@ void buildTireShop(platform::Scene& scene, GameObject& root, ServiceStations& ou
   GameObject& lift = shapeObject(scene, &shop, "Lift", Shape::Box, {2.4f, 0.08f, 4.6f},
                                  {0.0f, 0.04f, 0.0f}, yellow);
   lift.addComponent<platform::Animator>();
+  // Up under the car while the shop works, down again when the change is done.
+  auto& raise = lift.addComponent<AnimatorPose>();
+  raise.poses = {{"", {0.0f, kLiftRaise, 0.0f}, {}}, {"TireChange", {}, {}}};
+  raise.speed = 0.1f;
   out.lift = &lift;
   out.tireStand = &placeAt(scene, shop, "CarPos", {0.0f, 0.0f, 0.0f});
   int n = 0;
@@ -62,8 +69,21 @@ void buildTireShop(platform::Scene& scene, GameObject& root, ServiceStations& ou
     GameObject& changer = shapeObject(scene, &shop, n == 1 ? "Changer" : "Changer1", Shape::Box,
                                       {0.9f, 1.1f, 0.9f}, {side, 0.55f, 1.4f}, frame);
     changer.addComponent<platform::Animator>();
-    shapeObject(scene, &changer, "Arm", Shape::Box, {0.2f, 0.2f, 0.8f}, {0.0f, 0.5f, -0.5f},
-                yellow);
+    GameObject& arm = shapeObject(scene, &changer, "Arm", Shape::Box, {0.2f, 0.2f, 0.8f},
+                                  {0.0f, 0.5f, -0.5f}, yellow);
+    GameObject& head = shapeObject(scene, &arm, "Head", Shape::Cylinder, {0.35f, 0.12f, 0.35f},
+                                   {0.0f, 0.0f, -0.45f}, frame);
+    head.transform().setLocalEulerAngles(Vec3{0.0f, 0.0f, 90.0f});
+    // The arm reaches to the car's wheel, spins the tyre on and draws back.
+    const float towardsCar = side < 0.0f ? 1.0f : -1.0f;
+    auto& motion = changer.addComponent<AnimatorPose>();
+    motion.target = &arm;
+    motion.poses = {
+        {"Changebool1", {towardsCar * kArmReach, 0.0f, 0.0f}, {0.0f, towardsCar * 35.0f, 0.0f}},
+        {"Changebool3", {}, {}}};
+    motion.spinWhen = "Changebool2";
+    motion.spinStop = "Changebool3";
+    motion.spinner = &head;
     *machine = &changer;
   }
   out.looseTire1 = &looseTire(scene, shop, "Tire1", {-2.4f, 0.33f, -0.6f}, rubber);

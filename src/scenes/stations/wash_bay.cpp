@@ -3,12 +3,14 @@
 // car is put on its stand heading east and leaves it by the street.
 
 #include <string>
+#include <utility>
 
 #include "garage/frame_spinners.h"
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
+#include "scenes/stations/station_motion.h"
 #include "scenes/stations/station_parts.h"
 
 namespace vondra::scenes::stations {
@@ -27,6 +29,9 @@ constexpr float kHeight = 3.6f;
 // Its entry marker, north of the mud pit, and where the car leaves (local to the bay).
 constexpr Spot kEntry{-114.0f, 1.0f, 0.0f};
 constexpr float kExitAlong = 7.5f;
+// The brushes travel from their rests at the bay's far half down the car and back.
+constexpr Vec3 kBrushSweep{0.0f, 0.0f, -5.0f};
+constexpr float kBrushPeriod = 5.0f;
 
 template <class T>
 T& stopped(GameObject& object) {
@@ -42,7 +47,11 @@ GameObject& gantry(platform::Scene& scene, GameObject& bay, const std::string& n
   arch.transform().localPosition = Vec3{0.0f, 0.0f, along};
   shapeObject(scene, &arch, "Bar", Shape::Box, {kWidth - 0.6f, 0.25f, 0.25f},
               {0.0f, kHeight - 0.5f, 0.0f}, metal);
-  stopped<platform::Animation>(arch);
+  stopped<platform::Animation>(arch).clip = "sweep";
+  // Its clip runs the nozzles up and down the car.
+  auto& motion = arch.addComponent<SweepWhilePlaying>();
+  motion.sweep = Vec3{0.0f, 0.0f, 1.4f};
+  motion.period = 2.0f;
   return arch;
 }
 
@@ -100,23 +109,33 @@ void buildWashBay(platform::Scene& scene, GameObject& root, ServiceStations& out
   shapeObject(scene, &bay, "Floor", Shape::Box, {kWidth - 0.4f, 0.02f, kLength},
               {0.0f, 0.015f, 0.0f}, plainSurface("WashFloor", Color{0.3f, 0.32f, 0.36f, 1.0f}));
 
-  gantry(scene, bay, "Box001 (1)", -3.5f, metal);
-  gantry(scene, bay, "Box001", -1.0f, metal);
-  gantry(scene, bay, "Box002", 1.0f, metal);
-  out.water1 = &spray(scene, bay, "Water1", -3.5f, false);
-  out.water2 = &spray(scene, bay, "Water2", -1.0f, true);
-  out.water3 = &spray(scene, bay, "Water3", 1.0f, true);
+  // The sprays hang under their gantries and travel with them.
+  out.water1 = &spray(scene, gantry(scene, bay, "Box001 (1)", -3.5f, metal), "Water1", 0.0f, false);
+  out.water2 = &spray(scene, gantry(scene, bay, "Box001", -1.0f, metal), "Water2", 0.0f, true);
+  out.water3 = &spray(scene, gantry(scene, bay, "Box002", 1.0f, metal), "Water3", 0.0f, true);
 
   // The brushes at the bay's far half; CarWash turns them and sets them back on their rests.
   GameObject& sides = scene.createObject("SideBrushes", &bay);
-  stopped<platform::Animation>(sides);
+  stopped<platform::Animation>(sides).clip = "brush";
   const Vec3 clean1{-kWidth * 0.5f + 0.8f, 0.0f, 3.0f};
   const Vec3 clean2{kWidth * 0.5f - 0.8f, 0.0f, 3.0f};
-  stopped<rotater>(sideBrush(scene, sides, "Clean1", clean1, bristles));
-  stopped<rotater>(sideBrush(scene, sides, "Clean2", clean2, bristles));
+  for (const auto& [name, place] : {std::pair{"Clean1", clean1}, std::pair{"Clean2", clean2}}) {
+    GameObject& brush = sideBrush(scene, sides, name, place, bristles);
+    stopped<rotater>(brush);
+    // The clip runs each brush down the car's side and back; the wash sets it on its rest.
+    auto& motion = sides.addComponent<SweepWhilePlaying>();
+    motion.moved = &brush;
+    motion.sweep = kBrushSweep;
+    motion.period = kBrushPeriod;
+    motion.returnToRest = false;
+  }
   GameObject& top = scene.createObject("Clean3", &bay);
   top.transform().localPosition = Vec3{0.0f, kHeight - 0.9f, 3.0f};
-  stopped<platform::Animation>(top);
+  stopped<platform::Animation>(top).clip = "brush";
+  auto& rolling = top.addComponent<SweepWhilePlaying>();
+  rolling.sweep = kBrushSweep;
+  rolling.period = kBrushPeriod;
+  rolling.returnToRest = false;
   GameObject& roller = scene.createObject("Brush", &top);
   stopped<rotaterx>(roller);
   for (int i = 0; i < 4; ++i) {
