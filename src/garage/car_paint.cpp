@@ -1,5 +1,7 @@
 #include "garage/car_paint.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
 #include "platform/store/settings.h"
@@ -25,9 +27,14 @@ void CarPaint::onUpdate() {
 
 void CarPaint::apply() {
   if (!engine().hasSettings()) return;
-  if (body != nullptr)
-    body->color =
-        stored(std::string(keys::CarBodyColorPrefix), car_clrs, def_color, loggedBadBody_);
+  if (body != nullptr) {
+    const bool covered = body->mainTexture != nullptr &&
+                         std::find(coveringLooks.begin(), coveringLooks.end(), body->mainTexture) !=
+                             coveringLooks.end();
+    body->color = covered ? Color{1.0f}
+                          : stored(std::string(keys::CarBodyColorPrefix), car_clrs, def_color,
+                                   loggedBadBody_);
+  }
   if (mirror != nullptr)
     mirror->color =
         stored(std::string(keys::CarMirrorColorPrefix), mirror_clrs, def_mirror, loggedBadMirror_);

@@ -10,7 +10,8 @@
 
 namespace vondra::platform {
 class Material;
-}
+class Texture;
+}  // namespace vondra::platform
 
 namespace vondra {
 
@@ -29,6 +30,9 @@ class CarPaint : public platform::Component {
   std::vector<platform::Color> mirror_clrs;
   platform::Color def_color{1.0f};
   platform::Color def_mirror{1.0f};
+  // Looks that cover the paint (mud, soap): while the body wears one, it shows that look in its
+  // own colours instead of tinted by the paint.
+  std::vector<std::shared_ptr<platform::Texture>> coveringLooks;
 
   void onEnable() override;
   void onUpdate() override;

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/store/settings.h"
 #include "state/stored_keys.h"
 
@@ -75,6 +76,24 @@ TEST_F(CarPaintTest, AColourPickedWhileTheCarIsShownIsWornOnTheNextFrame) {
   frames(1);
   EXPECT_EQ(body->color, kBlue);
   EXPECT_EQ(mirror->color, kOwnMirror);
+}
+
+TEST_F(CarPaintTest, ACoveringLookShowsInItsOwnColoursUntilThePaintIsBack) {
+  settings->setInt("carBodyClr2", 0);
+  build();
+  auto clean = platform::Texture::create(2, 2, platform::Texture::Format::RGB24, false);
+  auto mud = platform::Texture::create(2, 2, platform::Texture::Format::RGB24, false);
+  paint->coveringLooks = {mud};
+  body->mainTexture = clean;
+  frames(1);
+  EXPECT_EQ(body->color, kBlue) << "a clean body is tinted by its paint";
+  body->mainTexture = mud;
+  frames(1);
+  EXPECT_EQ(body->color, Color(1.0f)) << "mud over any paint is brown";
+  EXPECT_EQ(mirror->color, kOwnMirror) << "the mirrors keep theirs";
+  body->mainTexture = clean;
+  frames(1);
+  EXPECT_EQ(body->color, kBlue);
 }
 
 TEST_F(CarPaintTest, AnIndexOutsideThePaletteKeepsTheOwnColourWithOneLogLine) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "garage/car_paint.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "scenes/primitive_shapes.h"
@@ -84,6 +85,9 @@ void fitServiceKit(GameObject& car, const ServiceStations& stations, GameObject&
   wash.realtexture = stations.cleanLook;
   wash.soaptexture = stations.soapLook;
   wash.controls = &drivingControls;
+  // Mud and soap show in their own colours over any paint.
+  if (auto* paint = car.getComponentInChildren<CarPaint>(true))
+    paint->coveringLooks = {stations.mudLook, stations.soapLook};
   wash.tirepoint = stations.tirePoint;
   wash.WorkShop = stations.workShop;
   wash.gowash = stations.goWash;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "garage/car_paint.h"
 #include "garage/frame_spinners.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
@@ -94,6 +95,11 @@ TEST_F(WashStations, FitTheShownCarWithEverythingItsTasksSwitch) {
   EXPECT_EQ(w->bodymaterial->mainTexture, w->realtexture) << "the car starts clean";
   EXPECT_NE(w->mudtexture, w->realtexture);
   EXPECT_NE(w->soaptexture, w->realtexture);
+  auto* paint = engine().findWithTag("Player")->getComponentInChildren<CarPaint>();
+  ASSERT_NE(paint, nullptr);
+  EXPECT_EQ(paint->coveringLooks,
+            (std::vector<std::shared_ptr<platform::Texture>>{w->mudtexture, w->soaptexture}))
+      << "mud and soap show over any paint";
 
   GameObject* car = engine().findWithTag("Player");
   auto* shop = car->getComponent<TireShop>();
