@@ -57,8 +57,7 @@ GameObject& buildLoadingScreens(MenuParts& parts,
         kWhite);
   auto& bar = modeLoading.addComponent<LoadingWait2>();
   bar.full = &loadingBar(scene, modeLoading, {640.0f, 620.0f}, {700.0f, 28.0f}, kAccent);
-  bar.percentage = &label(scene, modeLoading, "Percentage", {640.0f, 670.0f}, {200.0f, 40.0f}, "0",
-                          28.0f, kWhite);
+  bar.percentage = &percentFigure(scene, modeLoading, {640.0f, 670.0f}, 28.0f, kWhite);
   modeLoading.addComponent<Show_InterstitialAd>().ShowLoading = true;
   modeLoading.setActive(false);
 
