@@ -133,7 +133,10 @@ void buildIntroScreens(MenuParts& parts) {
         30.0f, kWhite);
   GameObject& holdButton =
       buttonAt(scene, screen, "HoldButton", {640.0f, 520.0f}, {180.0f, 180.0f});
+  // A round dial whose ring drains as the button is held.
+  block(scene, holdButton, "Face", {90.0f, 90.0f}, {136.0f, 136.0f}, kWhite).sprite = badgeFace();
   auto& indicator = holdButton.addComponent<platform::Image>();
+  indicator.sprite = ringPicture();
   indicator.color = kAccent;
   indicator.fillMethod = platform::Image::FillMethod::Radial360;
   label(scene, holdButton, "Text", {90.0f, 90.0f}, {180.0f, 40.0f}, "HOLD", 32.0f, kWhite);

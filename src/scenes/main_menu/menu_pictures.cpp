@@ -185,6 +185,13 @@ std::shared_ptr<platform::Sprite> buyFace() {
   return wholeSprite(std::move(texture));
 }
 
+std::shared_ptr<platform::Sprite> ringPicture() {
+  constexpr int kSize = 128;
+  auto texture = clearTexture(kSize, kSize);
+  SoftShapes(*texture).ring({64.0f, 64.0f}, 50.0f, 63.0f, Color{1.0f});
+  return wholeSprite(std::move(texture));
+}
+
 std::shared_ptr<platform::Sprite> badgeFace() {
   constexpr int kSize = 64;
   auto texture = clearTexture(kSize, kSize);

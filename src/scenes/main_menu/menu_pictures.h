@@ -21,6 +21,8 @@ std::shared_ptr<platform::Sprite> speakerIcon(bool soundOn);
 std::shared_ptr<platform::Sprite> padlockIcon();
 // A large plate with rounded corners and a rim, as the dashboard behind the gauge.
 std::shared_ptr<platform::Sprite> plateFace(const platform::Color& fill);
+// A white ring filling its picture, to be tinted and swept round as a round progress dial.
+std::shared_ptr<platform::Sprite> ringPicture();
 // A dark round badge with a light rim, for an icon that must read over anything.
 std::shared_ptr<platform::Sprite> badgeFace();
 // A gold coin: round, with its rim, a raised V and light from the top-left.
