@@ -56,11 +56,11 @@ shot startup 0 \
   520,600=858587~16
 
 # The menu opens on its hold-to-start screen: the intro background (0.05, 0.07, 0.12) around
-# the hold button, whose indicator is the accent colour (0.96, 0.55, 0.1).
+# the hold button, whose round indicator is the accent colour (0.96, 0.55, 0.1).
 shot menu MainMenu \
   100,400=0d121f~16 \
   1200,100=0d121f~16 \
-  575,455=f58c1a~24
+  640,440=f58c1a~24
 
 # The consent answered, the splash picture (VondraUserSplash.jpg, on the page below the banner
 # strip) in its own colours: the blue sky, the white title, the red car, the yellow road line. A tint by the
