@@ -10,6 +10,10 @@ namespace vondra::scenes {
 
 // Small helpers the scene builders share to lay out the 1280 x 720 interface.
 
+// The strip along the top of the reference layout where a banner ad may show (the tallest,
+// an adaptive banner, takes 108 px of it at any window size): titles and buttons stay below.
+inline constexpr float kBannerStripHeight = 112.0f;
+
 // A root object with a Canvas and a full-screen rect.
 platform::GameObject& canvasObject(platform::Scene& scene, std::string name);
 // A picture that fills its parent.

@@ -46,24 +46,24 @@ shot() {
   fi
 }
 
-# A first run shows the consent page: its picture (VondraConsentS1.jpg, 1024 x 576 shown over
-# the whole 1280 x 720 window) tinted by the panel's colour (0.96, 0.96, 0.98), over the
+# A first run shows the consent page: its picture (VondraConsentS1.jpg, 1024 x 576 shown on the
+# page below the banner strip of the 1280 x 720 window) tinted by the panel's colour (0.96, 0.96, 0.98), over the
 # dark splash. Expected colours: the picture's, times the tint.
 shot startup 0 \
-  1000,50=1a6bb1~16 \
+  1000,150=1a6bb1~16 \
   1100,300=ebecf5~16 \
   212,437=f5f5fa~16 \
   520,600=858587~16
 
 # The menu opens on its hold-to-start screen: the intro background (0.05, 0.07, 0.12) around
-# the hold button, whose indicator is the accent colour (0.96, 0.55, 0.1).
+# the hold button, whose round indicator is the accent colour (0.96, 0.55, 0.1).
 shot menu MainMenu \
   100,400=0d121f~16 \
   1200,100=0d121f~16 \
-  575,455=f58c1a~24
+  640,440=f58c1a~24
 
-# The consent answered, the splash picture (VondraUserSplash.jpg, over the whole window) in its
-# own colours: the blue sky, the white title, the red car, the yellow road line. A tint by the
+# The consent answered, the splash picture (VondraUserSplash.jpg, on the page below the banner
+# strip) in its own colours: the blue sky, the white title, the red car, the yellow road line. A tint by the
 # panel's dark colour would bring them all near black.
 script="$(dirname "$0")/splash.scn"
 picture="$work/splash.png"
@@ -72,16 +72,16 @@ if ! "$vondra" --data-dir "$work/splash-data" --script "$script" --screenshot "$
   echo "window smoke test FAILED: vondra could not play the script to the splash" >&2
   failed=1
 elif ! "$probe" "$picture" size=1280x720 varied \
-  100,100=1964a5~24 \
-  560,140=fffdff~24 \
+  200,150=1a6bad~24 \
+  470,230=fffdff~24 \
   640,450=e14b3a~24 \
-  200,625=f3c24b~24; then
+  300,640=f3c24b~24; then
   echo "window smoke test FAILED: the splash does not look as it should ($picture)" >&2
   failed=1
 fi
 
 # A script drawn frame by frame in the window: from the hold-to-start screen to the showroom,
-# where the free red car stands under the orange "Showroom" title with the green Select button.
+# where the free red car stands under the orange "Showroom" sign with the green Select button.
 script="$(dirname "$0")/showroom.scn"
 picture="$work/showroom.png"
 echo "== showroom: --script $script --screenshot"
@@ -89,7 +89,7 @@ if ! "$vondra" --data-dir "$work/script-data" --script "$script" --screenshot "$
   echo "window smoke test FAILED: vondra could not play the script to the showroom" >&2
   failed=1
 elif ! "$probe" "$picture" size=1280x720 varied \
-  560,50=eb901c~24 \
+  500,160=f48c19~24 \
   650,330=e4221e~32 \
   560,640=37ac4e~24; then
   echo "window smoke test FAILED: the showroom does not look as it should ($picture)" >&2

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/ui_draw/text_layout.h"
 #include "app/ui_draw/ui_fonts.h"
 #include "app/ui_draw/ui_texture_cache.h"
 
@@ -93,38 +94,22 @@ void CommandPainter::paintFan(const DrawCommand& command) {
 }
 
 void CommandPainter::paintText(const DrawCommand& command) {
-  ImFont* font = fonts_.fontFor(command.fontSize);
-  if (font == nullptr || !(command.fontSize > 0.0f)) return;
-  const float size = command.fontSize;
+  if (fonts_.fontFor(command.fontSize) == nullptr || !(command.fontSize > 0.0f)) return;
   const ImU32 color = toColor(command.color);
-  // Lines are aligned one by one; the block is centred up and down in the rect.
-  std::vector<std::string_view> lines;
-  std::string_view rest = command.text;
-  for (std::size_t at; (at = rest.find('\n')) != std::string_view::npos;) {
-    lines.push_back(rest.substr(0, at));
-    rest.remove_prefix(at + 1);
-  }
-  lines.push_back(rest);
-  const float lineHeight = size;
-  float y = command.rect.y + (command.rect.height - lineHeight * lines.size()) * 0.5f;
-  float caretX = 0.0f;
-  for (std::string_view line : lines) {
-    const char* begin = line.data();
-    const char* end = line.data() + line.size();
-    const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
-    float x = command.rect.x;
-    if (command.alignment == platform::Text::Alignment::Center)
-      x += (command.rect.width - width) * 0.5f;
-    else if (command.alignment == platform::Text::Alignment::Right)
-      x += command.rect.width - width;
-    if (begin != end) list_.AddText(font, size, ImVec2(x, y), color, begin, end);
-    caretX = x + width;
-    y += lineHeight;
-  }
-  if (command.caret) {
-    const float top = y - lineHeight;
-    list_.AddLine(ImVec2(caretX + 1.0f, top + size * 0.1f),
-                  ImVec2(caretX + 1.0f, top + size * 0.95f), color, std::max(1.0f, size / 14.0f));
+  const TextLayout layout = layoutText(
+      command.rect, command.text, command.fontSize, command.alignment,
+      [this](std::string_view text, float size) { return textWidthIn(fonts_, text, size); });
+  ImFont* font = fonts_.fontFor(layout.fontSize);
+  for (const PlacedLine& line : layout.lines)
+    if (!line.text.empty())
+      list_.AddText(font, layout.fontSize, ImVec2(line.ink.x, line.ink.y), color, line.text.data(),
+                    line.text.data() + line.text.size());
+  if (command.caret && !layout.lines.empty()) {
+    const ScreenRect& last = layout.lines.back().ink;
+    const float size = layout.fontSize;
+    const float x = last.x + last.width + 1.0f;
+    list_.AddLine(ImVec2(x, last.y + size * 0.1f), ImVec2(x, last.y + size * 0.95f), color,
+                  std::max(1.0f, size / 14.0f));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui_draw/ui_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ui_draw/ui_geometry.h"
 #include "platform/core/engine.h"
@@ -45,6 +46,13 @@ bool anyUsable(const GameObject& object) {
   for (const auto* c : object.getComponents<platform::InputField>())
     if (platform::canInteract(*c, c->interactable)) return true;
   return false;
+}
+
+// How far an element is turned, in degrees counter-clockwise on the screen.
+float turnOf(const GameObject& object) {
+  float z = object.transform().localEulerAngles().z;
+  if (z > 180.0f) z -= 360.0f;
+  return z;
 }
 
 Color faded(Color color, float alpha) {
@@ -99,6 +107,19 @@ class ElementPainter {
     if (image.sprite != nullptr && image.sprite->texture() != nullptr) {
       texture = image.sprite->texture();
       uv = spriteUvs(*image.sprite);
+    }
+    const float turn = turnOf(object_);
+    if (image.fillMethod == platform::Image::FillMethod::None && std::abs(turn) > 0.01f) {
+      // A turned picture, as a gauge's needle: a quad turned about the element's pivot.
+      const auto* place = object_.getComponent<platform::UiRect>();
+      DrawCommand command;
+      command.kind = DrawCommand::Kind::Fan;
+      command.color = color;
+      command.texture = std::move(texture);
+      command.points = turnedCorners(rect_, place != nullptr ? place->pivot : Vec2{0.5f}, turn);
+      command.uvs = {uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
+      out_.push_back(std::move(command));
+      return;
     }
     if (image.fillMethod == platform::Image::FillMethod::Radial360) {
       FilledFan fan = radialFill(rect_, uv, image.fillAmount(), image.fillClockwise);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +39,12 @@ void UiFonts::build(ImFontAtlas& atlas, float framebufferScale, const std::strin
     }
     fonts_.push_back(font);
   }
+}
+
+float textWidthIn(const UiFonts& fonts, std::string_view text, float fontSize) {
+  ImFont* font = fonts.fontFor(fontSize);
+  if (font == nullptr || text.empty()) return 0.0f;
+  return font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 
 ImFont* UiFonts::fontFor(float pixelSize) const {

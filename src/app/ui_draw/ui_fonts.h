@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImFont;
@@ -19,6 +20,10 @@ inline constexpr const char* kInterfaceFontPath = "/usr/share/fonts/truetype/dej
 
 // The interface font at every baked size: DejaVu Sans when the system has it, else the
 // built-in font of the UI library.
+class UiFonts;
+// How wide a text is at a size, measured with the baked font that size is drawn from.
+float textWidthIn(const UiFonts& fonts, std::string_view text, float fontSize);
+
 class UiFonts {
  public:
   // Adds the fonts to `atlas` (before its texture is built). `framebufferScale` is how many

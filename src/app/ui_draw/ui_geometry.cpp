@@ -86,6 +86,20 @@ FilledFan radialFill(const ScreenRect& rect, const UvRect& uv, float amount, boo
   return fan;
 }
 
+std::vector<Vec2> turnedCorners(const ScreenRect& rect, Vec2 pivot, float degrees) {
+  const Vec2 centre = onRect(rect, pivot);
+  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  std::vector<Vec2> corners;
+  for (Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+    const Vec2 d = onRect(rect, unit) - centre;
+    // y runs down the screen, so a visual counter-clockwise turn is this way round.
+    corners.push_back(centre + Vec2{d.x * c + d.y * s, -d.x * s + d.y * c});
+  }
+  return corners;
+}
+
 ScreenRect checkBoxRect(const ScreenRect& toggleRect) {
   const float side = std::min(toggleRect.width, toggleRect.height) * 0.8f;
   const float centreY = toggleRect.y + toggleRect.height * 0.5f;

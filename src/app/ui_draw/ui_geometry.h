@@ -35,6 +35,12 @@ struct FilledFan {
 };
 FilledFan radialFill(const ScreenRect& rect, const UvRect& uv, float amount, bool clockwise);
 
+// The corners of `rect` (top-left, top-right, bottom-right, bottom-left) turned by `degrees`
+// about its `pivot` (0..1 across it), counter-clockwise on the screen as an element's rotation
+// turns it.
+std::vector<platform::Vec2> turnedCorners(const ScreenRect& rect, platform::Vec2 pivot,
+                                          float degrees);
+
 // A toggle's check box: a square of 80% of the smaller side, at the left (middle of its height)
 // when the rect is wide, else in the centre.
 ScreenRect checkBoxRect(const ScreenRect& toggleRect);

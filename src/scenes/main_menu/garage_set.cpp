@@ -1,4 +1,5 @@
-// The garage set around the showroom's turntable: floor, walls, ceiling lamps and a sign.
+// The garage set around the showroom's turntable: floor, walls and ceiling lamps. The panels
+// carry their own title signs.
 
 #include <memory>
 
@@ -53,7 +54,6 @@ GameObject& buildGarageTemplate(platform::Scene& scene, GameObject& holder) {
   piece(scene, garage, "LeftWall", Shape::Box, {0.3f, 7.0f, 18.0f}, {-9.0f, 3.5f, 0.0f}, wall);
   piece(scene, garage, "RightWall", Shape::Box, {0.3f, 7.0f, 18.0f}, {9.0f, 3.5f, 0.0f}, wall);
   piece(scene, garage, "WallStripe", Shape::Box, {18.0f, 0.4f, 0.32f}, {0.0f, 1.2f, 8.98f}, stripe);
-  piece(scene, garage, "Sign", Shape::Box, {6.0f, 1.2f, 0.1f}, {0.0f, 5.2f, 8.8f}, stripe);
 
   for (float x : {-4.0f, 0.0f, 4.0f}) {
     GameObject& lampObject = scene.createObject("CeilingLamp", &garage);

@@ -43,6 +43,9 @@ GameObject& buildLoadingScreens(MenuParts& parts,
   GameObject& pictured = menuPanel(scene, parts.overlay, "LoadingPanel", kWhite);
   if (!loadingPictures.empty())
     pictured.getComponent<platform::Image>()->sprite = loadingPictures.front();
+  // The words and the bar on a dark band of their own, so the picture does not swallow them.
+  block(scene, pictured, "Band", {640.0f, 625.0f}, {1280.0f, 110.0f},
+        Color{0.0f, 0.0f, 0.0f, 0.55f});
   label(scene, pictured, "Text", {640.0f, 600.0f}, {600.0f, 50.0f}, "Loading...", 36.0f, kWhite);
   spinner(scene, pictured);
   pictured.setActive(false);
@@ -51,14 +54,19 @@ GameObject& buildLoadingScreens(MenuParts& parts,
   // Before a "Stunt" or "Parking" level: a bar that opens the level scene when full, with an
   // interstitial as it appears.
   GameObject& modeLoading = menuPanel(scene, parts.overlay, "ModeLoading", kDark);
-  if (loadingPictures.size() > 1)
-    modeLoading.getComponent<platform::Image>()->sprite = loadingPictures[1];
+  if (loadingPictures.size() > 1) {
+    // The picture in its own colours, not tinted by the dark the screen has without one.
+    auto* picture = modeLoading.getComponent<platform::Image>();
+    picture->sprite = loadingPictures[1];
+    picture->color = kWhite;
+  }
+  block(scene, modeLoading, "Band", {640.0f, 610.0f}, {1280.0f, 220.0f},
+        Color{0.0f, 0.0f, 0.0f, 0.55f});
   label(scene, modeLoading, "Text", {640.0f, 540.0f}, {600.0f, 50.0f}, "Loading level...", 36.0f,
         kWhite);
   auto& bar = modeLoading.addComponent<LoadingWait2>();
   bar.full = &loadingBar(scene, modeLoading, {640.0f, 620.0f}, {700.0f, 28.0f}, kAccent);
-  bar.percentage = &label(scene, modeLoading, "Percentage", {640.0f, 670.0f}, {200.0f, 40.0f}, "0",
-                          28.0f, kWhite);
+  bar.percentage = &percentFigure(scene, modeLoading, {640.0f, 670.0f}, 28.0f, kWhite);
   modeLoading.addComponent<Show_InterstitialAd>().ShowLoading = true;
   modeLoading.setActive(false);
 

@@ -23,15 +23,15 @@ using platform::GameObject;
 namespace {
 const Color kWhite{1.0f};
 const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
 }  // namespace
 
 void buildMainPanel(MenuParts& parts) {
   platform::Scene& scene = parts.scene;
   UI_Manager& manager = parts.manager;
   GameObject& panel = menuPanel(scene, parts.canvas, "MainMenu", Color{0.0f, 0.0f, 0.0f, 0.25f});
-  // The game's name on the garage's sign board, where the showroom puts its own title.
-  label(scene, panel, "Title", {640.0f, 52.0f}, {600.0f, 60.0f}, "VONDRA", 48.0f,
-        Color{1.0f, 1.0f, 1.0f, 1.0f});
+  // The game's name on the sign board, below the strip a banner takes.
+  titleSign(scene, panel, "VONDRA", kAccent).fontSize = 52.0f;
 
   GameObject& play = faceButton(scene, panel, "Play", {640.0f, 560.0f}, {320.0f, 90.0f}, "PLAY",
                                 buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
@@ -59,7 +59,7 @@ void buildMainPanel(MenuParts& parts) {
 
   // The sound switch mutes the menu music and remembers the choice.
   GameObject& sound =
-      block(scene, panel, "SoundSwitch", {80.0f, 80.0f}, {72.0f, 72.0f}, kWhite).gameObject();
+      block(scene, panel, "SoundSwitch", {80.0f, 160.0f}, {72.0f, 72.0f}, kWhite).gameObject();
   auto& toggle = sound.addComponent<platform::Toggle>();
   auto& switcher = sound.addComponent<AudioController>();
   switcher.On = speakerIcon(true);
@@ -69,8 +69,7 @@ void buildMainPanel(MenuParts& parts) {
 
   // Coins for watching an ad.
   auto& reward = panel.addComponent<ShowRewardedAd>();
-  GameObject& freeCoins = faceButton(scene, panel, "FreeCoins", {1120.0f, 560.0f}, {240.0f, 70.0f},
-                                     "Free coins", buttonFace(kGold));
+  GameObject& freeCoins = freeCoinsButton(scene, panel, {1120.0f, 560.0f}, {240.0f, 70.0f});
   bindButtonWith(freeCoins, reward, "ShowAd", "coins");
 
   auto& banner = panel.addComponent<ShowBannerAds>();
@@ -84,11 +83,14 @@ void buildMainPanel(MenuParts& parts) {
 // The coin balance, in the corner over every panel.
 void buildCoinBar(MenuParts& parts) {
   platform::Scene& scene = parts.scene;
-  platform::Image& bar = block(scene, parts.canvas, "CoinBar", {1140.0f, 40.0f}, {230.0f, 56.0f},
-                               Color{0.0f, 0.0f, 0.0f, 0.55f});
-  block(scene, bar.gameObject(), "CoinIcon", {30.0f, 28.0f}, {36.0f, 36.0f}, kGold);
+  // Below the banner strip, level with the panels' title signs.
+  platform::Image& bar =
+      block(scene, parts.canvas, "CoinBar", {1150.0f, 160.0f}, {210.0f, 56.0f}, kWhite);
+  bar.sprite = buttonFace(Color{0.05f, 0.06f, 0.1f, 0.8f});
+  block(scene, bar.gameObject(), "CoinIcon", {30.0f, 28.0f}, {42.0f, 42.0f}, kWhite).sprite =
+      coinIcon();
   platform::Text& coins =
-      label(scene, bar.gameObject(), "Coins", {130.0f, 28.0f}, {160.0f, 44.0f}, "0", 30.0f, kGold);
+      label(scene, bar.gameObject(), "Coins", {122.0f, 28.0f}, {140.0f, 44.0f}, "0", 30.0f, kGold);
   coins.alignment = platform::Text::Alignment::Right;
   parts.manager.score = &coins;
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "scenes/main_menu/level_mode_title.h"
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
@@ -31,7 +33,7 @@ GameObject& buildModeSelection(MenuParts& parts) {
   UI_Manager& manager = parts.manager;
   GameObject& panel =
       menuPanel(scene, parts.canvas, "ModeSelection", Color{0.03f, 0.05f, 0.1f, 0.85f});
-  label(scene, panel, "Title", {640.0f, 70.0f}, {800.0f, 60.0f}, "Choose a mode", 44.0f, kWhite);
+  titleSign(scene, panel, "Choose a mode", kAccent);
 
   GameObject& start = faceButton(scene, panel, "Start", {640.0f, 640.0f}, {300.0f, 80.0f}, "START",
                                  buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
@@ -42,18 +44,27 @@ GameObject& buildModeSelection(MenuParts& parts) {
     const char* title;
     const char* blurb;
     const char* operation;
-    Color color;
+    ModeLook look;
   } modes[] = {
-      {"WashMode", "Car Wash", "Mud, wash, fuel, tyres", "WashMode", {0.2f, 0.55f, 0.9f, 1.0f}},
-      {"StuntMode", "Stunt", "Tracks, gates and coins", "StuntMode", {0.85f, 0.3f, 0.2f, 1.0f}},
-      {"ParkingMode", "Parking", "Park clean in the bay", "parkMode", {0.3f, 0.7f, 0.35f, 1.0f}},
-      {"RaceMode", "Race", "Beat the others", "racingMode", {0.6f, 0.3f, 0.8f, 1.0f}},
+      {"WashMode", "Car Wash", "Mud, wash, fuel, tyres", "WashMode", modeLook(keys::ModeWash)},
+      {"StuntMode", "Stunt", "Tracks, gates and coins", "StuntMode", modeLook(keys::ModeStunt)},
+      {"ParkingMode", "Parking", "Park clean in the bay", "parkMode", modeLook(keys::ModeParking)},
+      {"RaceMode", "Race", "Beat the others", "racingMode", modeLook(keys::ModeRace)},
   };
+  const Vec2 card{250.0f, 280.0f};
   float x = 205.0f;
   for (const auto& mode : modes) {
-    GameObject& button = faceButton(scene, panel, mode.name, {x, 330.0f}, {250.0f, 300.0f},
-                                    mode.title, buttonFace(mode.color));
-    label(scene, button, "Blurb", {125.0f, 250.0f}, {240.0f, 30.0f}, mode.blurb, 18.0f, kWhite);
+    GameObject& button = faceButton(scene, panel, mode.name, {x, 400.0f}, card, mode.title,
+                                    plateFace(mode.look.color));
+    // The title across the top of the card, its picture under it, the blurb at the foot.
+    auto& caption = *button.findChild("Text")->getComponent<platform::UiRect>();
+    caption.anchor = platform::UiRect::Anchor::TopLeft;
+    caption.position = {card.x * 0.5f, 46.0f};
+    caption.size = {card.x - 30.0f, 56.0f};
+    block(scene, button, "Icon", {card.x * 0.5f, 136.0f}, {104.0f, 104.0f}, kWhite).sprite =
+        modeIcon(mode.look.icon);
+    label(scene, button, "Blurb", {card.x * 0.5f, 228.0f}, {card.x - 24.0f, 56.0f}, mode.blurb,
+          20.0f, kWhite);
     bindButton(button, manager, mode.operation);
     // Start is offered once a mode is chosen.
     bindShow(button, start, true);
@@ -61,12 +72,12 @@ GameObject& buildModeSelection(MenuParts& parts) {
   }
   start.setActive(false);
 
-  GameObject& controls = faceButton(scene, panel, "Controls", {1130.0f, 640.0f}, {220.0f, 64.0f},
+  GameObject& controls = faceButton(scene, panel, "Controls", {1120.0f, 640.0f}, {220.0f, 64.0f},
                                     "Controls", buttonFace(Color{0.25f, 0.3f, 0.38f, 1.0f}));
   // The controls page is the entry after this panel; step from here, whatever came before.
   bindButton(controls, manager, "resetCounter");
   bindButton(controls, manager, "ShowNextToLoading");
-  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+  faceButton(scene, panel, "Back", kBackCentre, kBackSize, "Back",
              buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
   panel.setActive(false);
   manager.ModeSelection = &panel;
@@ -78,21 +89,30 @@ GameObject& buildControlsPanel(MenuParts& parts) {
   UI_Manager& manager = parts.manager;
   GameObject& panel =
       menuPanel(scene, parts.canvas, "ControlsPanel", Color{0.03f, 0.05f, 0.1f, 0.9f});
-  label(scene, panel, "Title", {640.0f, 90.0f}, {800.0f, 60.0f}, "How do you steer?", 44.0f,
-        kWhite);
+  titleSign(scene, panel, "How do you steer?", kAccent);
   const auto face = buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f});
   const struct {
     const char* name;
     const char* text;
     const char* operation;
     float x;
-  } choices[] = {{"Tilt", "Tilt the phone", "Tilt", 340.0f},
-                 {"Buttons", "Arrow buttons", "Button", 640.0f},
-                 {"Steering", "Steering wheel", "Steering", 940.0f}};
-  for (const auto& choice : choices)
-    bindButton(faceButton(scene, panel, choice.name, {choice.x, 360.0f}, {260.0f, 120.0f},
-                          choice.text, face),
-               manager, choice.operation);
+    ControlIcon icon;
+  } choices[] = {{"Tilt", "Tilt the phone", "Tilt", 320.0f, ControlIcon::Tilt},
+                 {"Buttons", "Arrow buttons", "Button", 640.0f, ControlIcon::Arrows},
+                 {"Steering", "Steering wheel", "Steering", 960.0f, ControlIcon::Wheel}};
+  const Vec2 size{280.0f, 200.0f};
+  for (const auto& choice : choices) {
+    GameObject& button =
+        faceButton(scene, panel, choice.name, {choice.x, 390.0f}, size, choice.text, face);
+    auto& caption = *button.findChild("Text")->getComponent<platform::UiRect>();
+    caption.anchor = platform::UiRect::Anchor::TopLeft;
+    caption.position = {size.x * 0.5f, 160.0f};
+    caption.size = {size.x - 30.0f, 50.0f};
+    button.findChild("Text")->getComponent<platform::Text>()->fontSize = 32.0f;
+    block(scene, button, "Icon", {size.x * 0.5f, 78.0f}, {112.0f, 112.0f}, kWhite).sprite =
+        controlIcon(choice.icon);
+    bindButton(button, manager, choice.operation);
+  }
   bindButton(faceButton(scene, panel, "Done", {640.0f, 620.0f}, {240.0f, 70.0f}, "Done",
                         buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f})),
              manager, "ShowPrevPanel");
@@ -105,7 +125,11 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
   UI_Manager& manager = parts.manager;
   GameObject& panel =
       menuPanel(scene, parts.canvas, "LevelSelection", Color{0.03f, 0.05f, 0.1f, 0.85f});
-  label(scene, panel, "Title", {640.0f, 60.0f}, {800.0f, 60.0f}, "Choose a level", 44.0f, kWhite);
+  // The sign names the chosen mode, in its colours, each time the panel opens.
+  platform::Text& title = titleSign(scene, panel, "Choose a level", kAccent);
+  auto& named = panel.addComponent<LevelModeTitle>();
+  named.title = &title;
+  named.sign = title.gameObject().parent()->getComponent<platform::Image>();
 
   manager.totalWashLevel = levels.wash;
   manager.totalStuntLevel = levels.stunt;
@@ -113,9 +137,9 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
 
   GameObject& grid = scene.createObject("Grid", &panel);
   constexpr int kColumns = 5;
-  const Vec2 cell{170.0f, 140.0f};
-  const Vec2 origin{300.0f, 200.0f};
-  const auto openFace = buttonFace(Color{0.2f, 0.55f, 0.9f, 1.0f});
+  const Vec2 cell{170.0f, 125.0f};
+  const Vec2 origin{300.0f, 290.0f};
+  const auto openFace = buttonFace(modeLook("").color);
   const auto lockedFace = buttonFace(Color{0.3f, 0.3f, 0.32f, 1.0f});
   const auto padlock = padlockIcon();
   const auto centreOf = [&](int level) {
@@ -123,16 +147,18 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
     return Vec2{origin.x + static_cast<float>(slot % kColumns) * cell.x,
                 origin.y + static_cast<float>(slot / kColumns) * cell.y};
   };
-  const Vec2 buttonSize{140.0f, 110.0f};
+  const Vec2 buttonSize{140.0f, 105.0f};
   // Buttons are named with their level number: that name is what a press stores.
-  bindButton(faceButton(scene, grid, "1", centreOf(1), buttonSize, "1", openFace), manager,
-             "SaveSelectedLevel");
+  GameObject& first = faceButton(scene, grid, "1", centreOf(1), buttonSize, "1", openFace);
+  bindButton(first, manager, "SaveSelectedLevel");
+  named.faces.push_back(first.getComponent<platform::Image>());
   for (int j = 0; j < levels.buttons; ++j) {
     const int level = j + 2;
     const std::string number = std::to_string(level);
     GameObject& open =
         faceButton(scene, grid, number, centreOf(level), buttonSize, number, openFace);
     bindButton(open, manager, "SaveSelectedLevel");
+    named.faces.push_back(open.getComponent<platform::Image>());
     open.setActive(false);
     manager.Levels.push_back(&open);
 
@@ -140,14 +166,14 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
         block(scene, grid, "Locked" + number, centreOf(level), buttonSize, kWhite);
     locked.sprite = lockedFace;
     platform::Image& icon =
-        block(scene, locked.gameObject(), "Padlock", {70.0f, 45.0f}, {48.0f, 48.0f}, kWhite);
+        block(scene, locked.gameObject(), "Padlock", {70.0f, 42.0f}, {48.0f, 48.0f}, kWhite);
     icon.sprite = padlock;
-    label(scene, locked.gameObject(), "Number", {70.0f, 90.0f}, {120.0f, 28.0f}, number, 22.0f,
+    label(scene, locked.gameObject(), "Number", {70.0f, 84.0f}, {120.0f, 26.0f}, number, 22.0f,
           Color{0.7f, 0.7f, 0.7f, 1.0f});
     manager.LockedLevels.push_back(&locked.gameObject());
   }
 
-  GameObject& start = faceButton(scene, panel, "Start", {1120.0f, 640.0f}, {260.0f, 80.0f}, "START",
+  GameObject& start = faceButton(scene, panel, "Start", {1130.0f, 650.0f}, {240.0f, 76.0f}, "START",
                                  buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f}));
   bindButton(start, manager, "nextscne");
   // The "Stunt" and "Parking" scenes open through the mode loading screen; "Wash" and "Race"
@@ -160,7 +186,7 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
   start.setActive(false);
   manager.nextbtn = &start;
 
-  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+  faceButton(scene, panel, "Back", kBackCentre, kBackSize, "Back",
              buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
   auto& banner = panel.addComponent<ShowBannerAds>();
   banner._BannerPosition = BannerPosition::TopCenter;

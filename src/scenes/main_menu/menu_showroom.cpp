@@ -27,11 +27,14 @@ const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
 // The cars turn their front three-quarters to the camera.
 constexpr float kCarYaw = 155.0f;
+constexpr Vec2 kSelectCentre{640.0f, 640.0f};
+constexpr Vec2 kSelectSize{300.0f, 80.0f};
 
 GameObject& carStatsPanel(platform::Scene& scene, GameObject& parent, const ShowroomCar& car,
                           int index) {
-  platform::Image& box = block(scene, parent, "Spec" + std::to_string(index), {1090.0f, 330.0f},
-                               {320.0f, 300.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  platform::Image& box = block(scene, parent, "Spec" + std::to_string(index), {1090.0f, 390.0f},
+                               {320.0f, 300.0f}, kWhite);
+  box.sprite = plateFace(Color{0.04f, 0.05f, 0.09f, 0.8f});
   GameObject& panel = box.gameObject();
   label(scene, panel, "Name", {160.0f, 32.0f}, {300.0f, 44.0f}, car.name, 32.0f, kAccent);
   label(scene, panel, "Price", {160.0f, 72.0f}, {300.0f, 30.0f},
@@ -69,8 +72,8 @@ void buildNotEnoughCoins(MenuParts& parts) {
   label(scene, box.gameObject(), "Hint", {280.0f, 130.0f}, {520.0f, 40.0f},
         "Finish levels or watch an ad for coins", 22.0f, kWhite);
   auto& reward = panel.addComponent<ShowRewardedAd>();
-  GameObject& freeCoins = faceButton(scene, box.gameObject(), "FreeCoins", {280.0f, 210.0f},
-                                     {280.0f, 64.0f}, "Free coins", buttonFace(kGold));
+  GameObject& freeCoins =
+      freeCoinsButton(scene, box.gameObject(), {280.0f, 210.0f}, {280.0f, 64.0f});
   bindButtonWith(freeCoins, reward, "ShowAd", "coins");
   GameObject& close =
       faceButton(scene, box.gameObject(), "Close", {280.0f, 280.0f}, {200.0f, 50.0f}, "Close",
@@ -100,12 +103,15 @@ void buildShowroom(MenuParts& parts, const std::vector<ShowroomCar>& cars,
 
   GameObject& panel =
       menuPanel(scene, parts.canvas, "CarsSelection", Color{0.0f, 0.0f, 0.0f, 0.0f});
-  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 60.0f}, "Showroom", 44.0f, kWhite);
-  const auto arrowFace = buttonFace(Color{0.2f, 0.22f, 0.28f, 0.9f});
-  bindButton(
-      faceButton(scene, panel, "Previous", {90.0f, 360.0f}, {110.0f, 110.0f}, "<", arrowFace),
-      manager, "Previous");
-  bindButton(faceButton(scene, panel, "Next", {820.0f, 360.0f}, {110.0f, 110.0f}, ">", arrowFace),
+  titleSign(scene, panel, "Showroom", kAccent);
+  // The arrows flank the select button, clear of the car on the turntable.
+  const auto arrowFace = buttonFace(Color{0.2f, 0.22f, 0.28f, 0.95f});
+  const Vec2 arrowSize{90.0f, 80.0f};
+  bindButton(faceButton(scene, panel, "Previous", {kSelectCentre.x - 220.0f, kSelectCentre.y},
+                        arrowSize, "<", arrowFace),
+             manager, "Previous");
+  bindButton(faceButton(scene, panel, "Next", {kSelectCentre.x + 220.0f, kSelectCentre.y},
+                        arrowSize, ">", arrowFace),
              manager, "Next");
 
   GameObject& specs = scene.createObject("Specs", &panel);
@@ -116,29 +122,48 @@ void buildShowroom(MenuParts& parts, const std::vector<ShowroomCar>& cars,
   }
 
   manager.Selectb = buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f});
-  manager.wachadd = buttonFace(Color{0.9f, 0.6f, 0.1f, 1.0f});
-  GameObject& select = faceButton(scene, panel, "SelectButton", {640.0f, 640.0f}, {300.0f, 80.0f},
+  manager.wachadd = buyFace();
+  GameObject& select = faceButton(scene, panel, "SelectButton", kSelectCentre, kSelectSize,
                                   "Select", manager.Selectb);
   bindButton(select, manager, "SaveSelectedVehicleAndAds");
   manager.SelectButton = &select;
 
-  // The lock over a car not yet bought, with its price under it.
-  platform::Image& lock = block(scene, panel, "LockIcon", {450.0f, 200.0f}, {96.0f, 96.0f}, kWhite);
-  lock.sprite = padlockIcon();
+  // The lock on a dark badge of its own on the turntable before a car not yet bought; its
+  // price stands in the pocket of the "Buy" face, with a coin, where the player presses.
+  const Vec2 lockCentre{640.0f, 488.0f};
+  const Vec2 lockSize{72.0f, 72.0f};
+  platform::Image& lock = block(scene, panel, "LockIcon", lockCentre, lockSize, kWhite);
+  lock.sprite = badgeFace();
+  block(scene, lock.gameObject(), "Padlock", lockSize * 0.5f, lockSize * 0.72f, kWhite).sprite =
+      padlockIcon();
+  // The pocket of the face: x 124..286 and y 14..66 of its 300 x 80.
+  const Vec2 lockCorner = lockCentre - lockSize * 0.5f;
+  const Vec2 faceCorner = kSelectCentre - kSelectSize * 0.5f;
+  const Vec2 pocketMin = faceCorner + Vec2{124.0f, 14.0f} * (kSelectSize / Vec2{300.0f, 80.0f});
+  const Vec2 pocketMax = faceCorner + Vec2{286.0f, 66.0f} * (kSelectSize / Vec2{300.0f, 80.0f});
+  const float coin = (pocketMax.y - pocketMin.y) * 0.72f;
+  block(scene, lock.gameObject(), "Coin",
+        Vec2{pocketMin.x + coin * 0.5f + 8.0f, (pocketMin.y + pocketMax.y) * 0.5f} - lockCorner,
+        {coin, coin}, kWhite)
+      .sprite = coinIcon();
+  const float digitsLeft = pocketMin.x + coin + 14.0f;
   platform::Text& price =
-      label(scene, lock.gameObject(), "Price", {48.0f, 120.0f}, {240.0f, 40.0f}, "", 30.0f, kGold);
+      label(scene, lock.gameObject(), "Price",
+            Vec2{(digitsLeft + pocketMax.x - 8.0f) * 0.5f, (pocketMin.y + pocketMax.y) * 0.5f} -
+                lockCorner,
+            {pocketMax.x - 8.0f - digitsLeft, pocketMax.y - pocketMin.y - 6.0f}, "", 30.0f, kGold);
   lock.gameObject().setActive(false);
   manager.LockIcon = &lock.gameObject();
   manager.carcost = &price;
 
   // A test drive: the browsed car, owned or not, with all the time in the world.
-  GameObject& testDrive = faceButton(scene, panel, "TestDrive", {220.0f, 640.0f}, {240.0f, 70.0f},
+  GameObject& testDrive = faceButton(scene, panel, "TestDrive", {190.0f, 640.0f}, {240.0f, 70.0f},
                                      "Test drive", buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f}));
   bindButton(testDrive, manager, "Trial");
   bindButton(testDrive, manager, "setcar");
 
   // Where the test drive and "Back" lead is wired once every panel exists.
-  faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back",
+  faceButton(scene, panel, "Back", kBackCentre, kBackSize, "Back",
              buttonFace(Color{0.4f, 0.4f, 0.45f, 1.0f}));
   panel.setActive(false);
   manager.CarsSelection = &panel;

@@ -1,9 +1,12 @@
 #include "scenes/main_menu/menu_widgets.h"
 
+#include <algorithm>
+
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/main_menu/menu_pictures.h"
 #include "scenes/ui_builder.h"
 
 namespace vondra::scenes {
@@ -59,8 +62,48 @@ GameObject& faceButton(platform::Scene& scene, GameObject& parent, std::string n
   rect.size = {0.0f, 0.0f};
   auto& widget = caption.addComponent<platform::Text>();
   widget.text = std::move(text);
-  widget.fontSize = size.y * 0.45f;
+  // Tall cards keep a caption of a button's size; the painter fits it to the face.
+  widget.fontSize = std::min(size.y * 0.45f, 40.0f);
   return button;
+}
+
+platform::Text& titleSign(platform::Scene& scene, GameObject& panel, std::string text,
+                          const platform::Color& paint) {
+  platform::Image& sign =
+      block(scene, panel, "Sign", kTitleSignCentre, kTitleSignSize, platform::Color{1.0f});
+  sign.sprite = signBoard(paint);
+  // The board's face, above its shadow and inside its rim and bolts.
+  platform::Text& title =
+      label(scene, sign.gameObject(), "Title", {kTitleSignSize.x * 0.5f, kTitleSignSize.y * 0.45f},
+            {kTitleSignSize.x - 70.0f, kTitleSignSize.y - 22.0f}, std::move(text), 44.0f,
+            platform::Color{1.0f});
+  return title;
+}
+
+GameObject& freeCoinsButton(platform::Scene& scene, GameObject& parent, platform::Vec2 centre,
+                            platform::Vec2 size) {
+  GameObject& button = faceButton(scene, parent, "FreeCoins", centre, size, "Free coins",
+                                  buttonFace(platform::Color{1.0f, 0.8f, 0.18f, 1.0f}));
+  const float icon = size.y * 0.62f;
+  block(scene, button, "Coin", {size.y * 0.5f, size.y * 0.5f}, {icon, icon}, platform::Color{1.0f})
+      .sprite = coinIcon();
+  // The words take the face right of the coin, dark on the gold.
+  GameObject* caption = button.findChild("Text");
+  caption->getComponent<UiRect>()->position = {size.y * 0.9f, 0.0f};
+  caption->getComponent<platform::Text>()->color = platform::Color{0.3f, 0.16f, 0.0f, 1.0f};
+  return button;
+}
+
+platform::Text& percentFigure(platform::Scene& scene, GameObject& parent, platform::Vec2 centre,
+                              float fontSize, const platform::Color& color) {
+  const float box = fontSize * 4.0f;  // room for "100" and more
+  platform::Text& figure = label(scene, parent, "Percentage", {centre.x - box * 0.5f, centre.y},
+                                 {box, fontSize * 1.4f}, "0", fontSize, color);
+  figure.alignment = platform::Text::Alignment::Right;
+  label(scene, parent, "PercentSign", {centre.x + fontSize * 0.9f, centre.y},
+        {fontSize * 1.5f, fontSize * 1.4f}, "%", fontSize, color)
+      .alignment = platform::Text::Alignment::Left;
+  return figure;
 }
 
 platform::Image& loadingBar(platform::Scene& scene, GameObject& parent, platform::Vec2 centre,

@@ -31,6 +31,23 @@ platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std:
 platform::GameObject& faceButton(platform::Scene& scene, platform::GameObject& parent,
                                  std::string name, platform::Vec2 centre, platform::Vec2 size,
                                  std::string text, std::shared_ptr<platform::Sprite> face);
+// A panel's title on a painted sign board, centred across the panel just below the banner
+// strip. The sign is the returned text's parent, named "Sign"; the text is "Title".
+platform::Text& titleSign(platform::Scene& scene, platform::GameObject& panel, std::string text,
+                          const platform::Color& paint);
+// The "Free coins" button: a gold face with a coin on it and dark words, so it reads.
+platform::GameObject& freeCoinsButton(platform::Scene& scene, platform::GameObject& parent,
+                                      platform::Vec2 centre, platform::Vec2 size);
+// A loading bar's figure "Percentage" with a "%" beside it, the pair centred on `centre`; the
+// figure is what the bar's component writes.
+platform::Text& percentFigure(platform::Scene& scene, platform::GameObject& parent,
+                              platform::Vec2 centre, float fontSize, const platform::Color& color);
+// Where a panel's "Back" button stands, level with its title sign, and its size.
+inline constexpr platform::Vec2 kBackCentre{90.0f, 160.0f};
+inline constexpr platform::Vec2 kBackSize{140.0f, 56.0f};
+// Where a title sign stands, and its size.
+inline constexpr platform::Vec2 kTitleSignCentre{640.0f, 160.0f};
+inline constexpr platform::Vec2 kTitleSignSize{520.0f, 80.0f};
 // A loading bar: a dark track with a fill "Fill" growing from the left, empty at first.
 platform::Image& loadingBar(platform::Scene& scene, platform::GameObject& parent,
                             platform::Vec2 centre, platform::Vec2 size,

@@ -19,6 +19,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "scenes/startup_scene.h"
+#include "scenes/ui_builder.h"
 #include "state/stored_keys.h"
 
 namespace vondra::app {
@@ -80,7 +81,10 @@ TEST(StartupFrame, TheSplashPictureIsDrawnInItsOwnColours) {
   for (const DrawCommand& command : frame)
     if (command.object == splash && command.texture != nullptr) picture = &command;
   ASSERT_NE(picture, nullptr) << "the splash is not drawn with its picture";
-  EXPECT_NEAR(picture->rect.width, kScreen.x, 1.0f);
+  // The whole picture in its own shape, on the page below the strip a banner takes.
+  EXPECT_NEAR(picture->rect.width / picture->rect.height, 1024.0f / 576.0f, 0.01f);
+  EXPECT_NEAR(picture->rect.y + picture->rect.height, kScreen.y, 1.0f);
+  EXPECT_GE(picture->rect.y, scenes::kBannerStripHeight - 1.0f);
 
   int colouredPoints = 0;
   for (const Vec2 at : {Vec2{0.5f, 0.5f}, Vec2{0.25f, 0.3f}, Vec2{0.75f, 0.7f}, Vec2{0.1f, 0.9f}}) {
