@@ -2,6 +2,10 @@
 
 namespace vondra::scenes {
 
+platform::Quat headingRotation(float heading) {
+  return platform::eulerDegrees(0.0f, heading, 0.0f);
+}
+
 std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color) {
   auto surface = std::make_shared<platform::Material>();
   surface->name = std::move(name);

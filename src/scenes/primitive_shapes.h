@@ -4,10 +4,15 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace vondra::scenes {
+
+// The turn of something standing on the ground facing `heading` degrees about the up axis
+// (0 faces +z, 90 +x).
+platform::Quat headingRotation(float heading);
 
 // A plain coloured surface.
 std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color);
