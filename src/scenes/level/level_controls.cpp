@@ -23,7 +23,7 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
+using level_colours::kWhite;
 const Color kPanelButton{0.15f, 0.45f, 0.8f, 0.9f};
 
 void buildDrivingControls(LevelSceneBuild& build) {

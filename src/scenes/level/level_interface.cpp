@@ -28,12 +28,7 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kRed{0.8f, 0.2f, 0.15f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
+using namespace level_colours;
 
 // An empty object covering its whole parent, to group widgets.
 GameObject& group(LevelSceneBuild& build, GameObject& parent, const std::string& name) {

@@ -15,12 +15,8 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kShade{0.02f, 0.04f, 0.08f, 0.72f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
+using namespace level_colours;
+
 const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
 
 }  // namespace

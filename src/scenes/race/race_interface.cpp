@@ -29,11 +29,8 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
+using namespace level_colours;
+
 const Color kBoost{0.95f, 0.45f, 0.05f, 0.9f};
 
 std::shared_ptr<platform::AudioClip> clip(std::string name, float length) {
@@ -123,6 +120,16 @@ void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   countdown.coundownpanel = &panel;
 }
 
+// Side by side along the foot of a card: the race again and the way home.
+void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::string& restartText) {
+  bindButton(colourButton(parts.scene, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f},
+                          restartText, kGrey),
+             parts.director, "restartLevel");
+  bindButton(
+      colourButton(parts.scene, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
+      parts.director, "home");
+}
+
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   GameObject& panel = titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
@@ -133,12 +140,7 @@ void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   bindButton(
       colourButton(parts.scene, panel, "Next", {640.0f, 440.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
       director, "next");
-  bindButton(colourButton(parts.scene, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f},
-                          "Race again", kGrey),
-             director, "restartLevel");
-  bindButton(
-      colourButton(parts.scene, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      director, "home");
+  addRestartAndHome(parts, panel, "Race again");
   panel.addComponent<ShowMediumRectangle>();
   director.compeletePanel = &panel;
 }
@@ -178,12 +180,7 @@ void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
     bindButton(colourButton(parts.scene, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f},
                             choice.text, kBlue),
                director, choice.operation);
-  bindButton(colourButton(parts.scene, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f},
-                          "Restart", kGrey),
-             director, "restartLevel");
-  bindButton(
-      colourButton(parts.scene, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      director, "home");
+  addRestartAndHome(parts, panel, "Restart");
   panel.addComponent<ShowMediumRectangle>();
   director.pausedPanel = &panel;
 }
