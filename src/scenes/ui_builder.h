@@ -10,6 +10,9 @@ namespace vondra::scenes {
 
 // Small helpers the scene builders share to lay out the 1280 x 720 interface.
 
+// An empty object under `parent` (a root when null) covering the whole of it, to group widgets.
+platform::GameObject& stretchedObject(platform::Scene& scene, platform::GameObject* parent,
+                                      std::string name);
 // A root object with a Canvas and a full-screen rect.
 platform::GameObject& canvasObject(platform::Scene& scene, std::string name);
 // A picture that fills its parent.

@@ -8,10 +8,8 @@
 #include "level/coin_label.h"
 #include "level/game_play.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_rect.h"
 #include "race/time_controller.h"
 #include "scenes/city/city_look.h"
 #include "scenes/level/level_panels.h"
@@ -29,15 +27,6 @@ using platform::GameObject;
 namespace {
 
 using namespace level_colours;
-
-// An empty object covering its whole parent, to group widgets.
-GameObject& group(LevelSceneBuild& build, GameObject& parent, const std::string& name) {
-  GameObject& object = build.scene.createObject(name, &parent);
-  auto& rect = object.addComponent<platform::UiRect>();
-  rect.anchor = platform::UiRect::Anchor::Stretch;
-  rect.size = {0.0f, 0.0f};
-  return object;
-}
 
 void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
@@ -73,7 +62,7 @@ void buildFailedPanel(LevelSceneBuild& build) {
 }
 
 void buildHud(LevelSceneBuild& build) {
-  GameObject& hud = group(build, *build.ui, "HUD");
+  GameObject& hud = stretchedObject(build.scene, build.ui, "HUD");
   build.hud = &hud;
   // Below the banner strip: the time in the middle, coins on the right, pause on the left.
   block(build.scene, hud, "TimeBack", {640.0f, 128.0f}, {170.0f, 54.0f},
@@ -108,7 +97,7 @@ void buildPausePanel(LevelSceneBuild& build) {
 void buildObjectivePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel = titledCard(build.scene, *build.ui, "Objective", "YOUR TASK", kGold);
-  build.objectives = &group(build, panel, "Texts");
+  build.objectives = &stretchedObject(build.scene, &panel, "Texts");
   GameObject& go =
       colourButton(build.scene, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
   bindButton(go, director, "objective");
@@ -196,7 +185,7 @@ void buildLevelInterface(LevelSceneBuild& build) {
   buildLoadingPanel(build);
   buildLevelSelection(build);
   buildSettingsPanel(build);
-  build.helpHolder = &group(build, ui, "HelpPlaques");
+  build.helpHolder = &stretchedObject(build.scene, &ui, "HelpPlaques");
 }
 
 GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string& objective,
