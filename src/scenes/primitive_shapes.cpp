@@ -2,6 +2,18 @@
 
 namespace vondra::scenes {
 
+platform::Quat headingRotation(float heading) {
+  return platform::eulerDegrees(0.0f, heading, 0.0f);
+}
+
+std::shared_ptr<platform::Texture> paintedTexture(
+    int width, int height, const std::function<platform::Color(int x, int y)>& paint) {
+  auto texture = platform::Texture::create(width, height, platform::Texture::Format::RGB24, true);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) texture->setPixel(x, y, paint(x, y));
+  return texture;
+}
+
 std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color) {
   auto surface = std::make_shared<platform::Material>();
   surface->name = std::move(name);

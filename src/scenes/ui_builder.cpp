@@ -11,23 +11,31 @@ namespace vondra::scenes {
 using platform::GameObject;
 using platform::UiRect;
 
-GameObject& canvasObject(platform::Scene& scene, std::string name) {
-  GameObject& canvas = scene.createObject(std::move(name));
-  canvas.addComponent<platform::Canvas>();
-  auto& rect = canvas.addComponent<UiRect>();
+namespace {
+void stretch(GameObject& object) {
+  auto& rect = object.addComponent<UiRect>();
   rect.anchor = UiRect::Anchor::Stretch;
   rect.position = {0.0f, 0.0f};
   rect.size = {0.0f, 0.0f};
+}
+}  // namespace
+
+GameObject& stretchedObject(platform::Scene& scene, GameObject* parent, std::string name) {
+  GameObject& object = scene.createObject(std::move(name), parent);
+  stretch(object);
+  return object;
+}
+
+GameObject& canvasObject(platform::Scene& scene, std::string name) {
+  GameObject& canvas = scene.createObject(std::move(name));
+  canvas.addComponent<platform::Canvas>();
+  stretch(canvas);
   return canvas;
 }
 
 GameObject& fullScreenImage(platform::Scene& scene, GameObject& parent, std::string name,
                             const platform::Color& color) {
-  GameObject& object = scene.createObject(std::move(name), &parent);
-  auto& rect = object.addComponent<UiRect>();
-  rect.anchor = UiRect::Anchor::Stretch;
-  rect.position = {0.0f, 0.0f};
-  rect.size = {0.0f, 0.0f};
+  GameObject& object = stretchedObject(scene, &parent, std::move(name));
   object.addComponent<platform::Image>().color = color;
   return object;
 }

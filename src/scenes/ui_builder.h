@@ -14,6 +14,9 @@ namespace vondra::scenes {
 // an adaptive banner, takes 108 px of it at any window size): titles and buttons stay below.
 inline constexpr float kBannerStripHeight = 112.0f;
 
+// An empty object under `parent` (a root when null) covering the whole of it, to group widgets.
+platform::GameObject& stretchedObject(platform::Scene& scene, platform::GameObject* parent,
+                                      std::string name);
 // A root object with a Canvas and a full-screen rect.
 platform::GameObject& canvasObject(platform::Scene& scene, std::string name);
 // A picture that fills its parent.

@@ -8,8 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/vehicle/driving_controls.h"
 #include "race/time_controller.h"
+#include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
@@ -23,40 +23,18 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
+using level_colours::kWhite;
 const Color kPanelButton{0.15f, 0.45f, 0.8f, 0.9f};
-
-GameObject& roundButton(LevelSceneBuild& build, GameObject& parent, const std::string& name,
-                        platform::Vec2 centre, platform::Vec2 size, const std::string& text,
-                        const Color& face) {
-  return faceButton(build.scene, parent, name, centre, size, text, buttonFace(face));
-}
 
 void buildDrivingControls(LevelSceneBuild& build) {
   GameObject& canvas = canvasObject(build.scene, "DrvCanvas");
   canvas.tag = "DrvCanvas";
-  auto& controls = canvas.addComponent<platform::DrivingControls>();
   // Pedals on the right under the thumb, steering on the left, all along the bottom.
-  controls.accelerate =
-      &roundButton(build, canvas, "Accelerate", {1180.0f, 590.0f}, {150.0f, 190.0f}, "GO", kPedal);
-  controls.brake =
-      &roundButton(build, canvas, "Brake", {995.0f, 620.0f}, {170.0f, 130.0f}, "BRAKE", kPedal);
-  controls.left =
-      &roundButton(build, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
-  controls.right =
-      &roundButton(build, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
-  GameObject& wheel =
-      buttonAt(build.scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
-  auto& face = wheel.addComponent<platform::Image>();
-  face.color = Color{0.1f, 0.1f, 0.12f, 0.8f};
-  label(build.scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
-  wheel.setActive(false);
-  controls.steeringWheel = &wheel;
+  addDrivingButtons(build.scene, canvas);
   // Pausing belongs to driving: once the level is over (the controls are taken away) it cannot
   // freeze the way to the next level.
-  GameObject& pause =
-      roundButton(build, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kPanelButton);
+  GameObject& pause = colourButton(build.scene, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f},
+                                   "II", kPanelButton);
   bindButton(pause, build.director, "Pause");
   build.timer.buttonPaused = &pause;
   // The player drives once the level's task has been read.
@@ -76,11 +54,11 @@ void buildControlPanel(LevelSceneBuild& build) {
   bindButton(engine, director, "StopStartEngine");
   director.start = &engine;
 
-  GameObject& lock = roundButton(build, canvas, "SeatLock", {1200.0f, 410.0f}, {130.0f, 70.0f},
-                                 "Belt on", kPanelButton);
+  GameObject& lock = colourButton(build.scene, canvas, "SeatLock", {1200.0f, 410.0f},
+                                  {130.0f, 70.0f}, "Belt on", kPanelButton);
   bindButton(lock, director, "seatLockk");
-  GameObject& unlock = roundButton(build, canvas, "SeatUnlock", {1200.0f, 410.0f}, {130.0f, 70.0f},
-                                   "Belt off", kPanelButton);
+  GameObject& unlock = colourButton(build.scene, canvas, "SeatUnlock", {1200.0f, 410.0f},
+                                    {130.0f, 70.0f}, "Belt off", kPanelButton);
   bindButton(unlock, director, "seatUnlockk");
   unlock.setActive(false);
   director.lockbtn = &lock;
@@ -108,20 +86,20 @@ void buildControlPanel(LevelSceneBuild& build) {
         "Press ENGINE to start the engine", 26.0f, kWhite);
   director.message = &hint;
 
-  bindButton(
-      roundButton(build, canvas, "Help", {80.0f, 250.0f}, {110.0f, 64.0f}, "Help", kPanelButton),
-      director, "Help");
-  bindButton(
-      roundButton(build, canvas, "Music", {80.0f, 330.0f}, {110.0f, 64.0f}, "Music", kPanelButton),
-      director, "ChangeMusic");
-  GameObject& settings = roundButton(build, canvas, "Settings", {80.0f, 410.0f}, {110.0f, 64.0f},
-                                     "Options", kPanelButton);
+  bindButton(colourButton(build.scene, canvas, "Help", {80.0f, 250.0f}, {110.0f, 64.0f}, "Help",
+                          kPanelButton),
+             director, "Help");
+  bindButton(colourButton(build.scene, canvas, "Music", {80.0f, 330.0f}, {110.0f, 64.0f}, "Music",
+                          kPanelButton),
+             director, "ChangeMusic");
+  GameObject& settings = colourButton(build.scene, canvas, "Settings", {80.0f, 410.0f},
+                                      {110.0f, 64.0f}, "Options", kPanelButton);
   bindButton(settings, director, "setting");
   build.settingsButton = &settings;
   if (build.design.offersSkip)
-    bindButton(
-        roundButton(build, canvas, "Skip", {80.0f, 490.0f}, {110.0f, 64.0f}, "Skip", kPanelButton),
-        director, "Skip");
+    bindButton(colourButton(build.scene, canvas, "Skip", {80.0f, 490.0f}, {110.0f, 64.0f}, "Skip",
+                            kPanelButton),
+               director, "Skip");
   canvas.setActive(false);
   director.Controls = &canvas;
 }

@@ -3,19 +3,16 @@
 
 #include <string>
 
-#include "ads/big_banner.h"
-#include "ads/laoding_ad.h"
 #include "ads/show_banner_ads.h"
 #include "ads/show_medium_rectangle.h"
 #include "level/coin_label.h"
 #include "level/game_play.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_rect.h"
 #include "race/time_controller.h"
 #include "scenes/city/city_look.h"
+#include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
@@ -29,70 +26,43 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kShade{0.02f, 0.04f, 0.08f, 0.72f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kRed{0.8f, 0.2f, 0.15f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
-
-// An empty object covering its whole parent, to group widgets.
-GameObject& group(LevelSceneBuild& build, GameObject& parent, const std::string& name) {
-  GameObject& object = build.scene.createObject(name, &parent);
-  auto& rect = object.addComponent<platform::UiRect>();
-  rect.anchor = platform::UiRect::Anchor::Stretch;
-  rect.size = {0.0f, 0.0f};
-  return object;
-}
-
-GameObject& button(LevelSceneBuild& build, GameObject& parent, const std::string& name,
-                   platform::Vec2 centre, platform::Vec2 size, const std::string& text,
-                   const Color& face) {
-  return faceButton(build.scene, parent, name, centre, size, text, buttonFace(face));
-}
-
-// A panel card: a shaded screen with a card in the middle and a title on it.
-GameObject& card(LevelSceneBuild& build, GameObject& parent, const std::string& name,
-                 const std::string& title, const Color& titleColor) {
-  GameObject& panel = menuPanel(build.scene, parent, name, kShade);
-  block(build.scene, panel, "Card", {640.0f, 400.0f}, {620.0f, 460.0f},
-        Color{0.09f, 0.12f, 0.18f, 0.95f});
-  label(build.scene, panel, "Title", {640.0f, 215.0f}, {580.0f, 70.0f}, title, 44.0f, titleColor);
-  panel.setActive(false);
-  return panel;
-}
+using namespace level_colours;
 
 void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = card(build, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
+  GameObject& panel = titledCard(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
   label(build.scene, panel, "Reward", {640.0f, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
         kWhite);
-  bindButton(button(build, panel, "Next", {640.0f, 420.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
-             director, "next");
-  bindButton(button(build, panel, "Restart", {500.0f, 540.0f}, {220.0f, 64.0f}, "Replay", kGrey),
+  bindButton(
+      colourButton(build.scene, panel, "Next", {640.0f, 420.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
+      director, "next");
+  bindButton(colourButton(build.scene, panel, "Restart", {500.0f, 540.0f}, {220.0f, 64.0f},
+                          "Replay", kGrey),
              director, "Restart");
-  bindButton(button(build, panel, "Home", {780.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-             director, "MainMenu");
+  bindButton(
+      colourButton(build.scene, panel, "Home", {780.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
+      director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
   director.levelcomp = &panel;
 }
 
 void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel =
-      card(build, *build.ui, "LevelFailed", "LEVEL FAILED", Color{1.0f, 0.4f, 0.3f, 1.0f});
+  GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
+                                 Color{1.0f, 0.4f, 0.3f, 1.0f});
   label(build.scene, panel, "Reason", {640.0f, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
         kWhite);
-  bindButton(button(build, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY", kGreen),
+  bindButton(colourButton(build.scene, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY",
+                          kGreen),
              director, "Restart");
-  bindButton(button(build, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-             director, "MainMenu");
+  bindButton(
+      colourButton(build.scene, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
+      director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
 }
 
 void buildHud(LevelSceneBuild& build) {
-  GameObject& hud = group(build, *build.ui, "HUD");
+  GameObject& hud = stretchedObject(build.scene, build.ui, "HUD");
   build.hud = &hud;
   // Below the banner strip: the time in the middle, coins on the right, pause on the left.
   block(build.scene, hud, "TimeBack", {640.0f, 128.0f}, {170.0f, 54.0f},
@@ -111,22 +81,25 @@ void buildHud(LevelSceneBuild& build) {
 
 void buildPausePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = card(build, *build.ui, "Pause", "PAUSED", kWhite);
-  bindButton(button(build, panel, "Resume", {640.0f, 330.0f}, {300.0f, 80.0f}, "RESUME", kGreen),
+  GameObject& panel = titledCard(build.scene, *build.ui, "Pause", "PAUSED", kWhite);
+  bindButton(colourButton(build.scene, panel, "Resume", {640.0f, 330.0f}, {300.0f, 80.0f}, "RESUME",
+                          kGreen),
              director, "Resume");
-  bindButton(button(build, panel, "Restart", {640.0f, 440.0f}, {300.0f, 64.0f}, "Restart", kGrey),
+  bindButton(colourButton(build.scene, panel, "Restart", {640.0f, 440.0f}, {300.0f, 64.0f},
+                          "Restart", kGrey),
              director, "Restart");
-  bindButton(button(build, panel, "Home", {640.0f, 530.0f}, {300.0f, 64.0f}, "Home", kGrey),
-             director, "MainMenu");
+  bindButton(
+      colourButton(build.scene, panel, "Home", {640.0f, 530.0f}, {300.0f, 64.0f}, "Home", kGrey),
+      director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
 }
 
 void buildObjectivePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = card(build, *build.ui, "Objective", "YOUR TASK", kGold);
-  build.objectives = &group(build, panel, "Texts");
+  GameObject& panel = titledCard(build.scene, *build.ui, "Objective", "YOUR TASK", kGold);
+  build.objectives = &stretchedObject(build.scene, &panel, "Texts");
   GameObject& go =
-      button(build, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
+      colourButton(build.scene, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
   bindButton(go, director, "objective");
   bindButton(go, director, "TimeScale");
   // The level begins with its task on screen.
@@ -135,53 +108,30 @@ void buildObjectivePanel(LevelSceneBuild& build) {
 }
 
 void buildLoadingPanel(LevelSceneBuild& build) {
-  GameObject& panel =
-      menuPanel(build.scene, *build.ui, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
-  label(build.scene, panel, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
-  panel.addComponent<LaodingAd>();
-  panel.setActive(false);
-  build.director.loading = &panel;
+  build.director.loading = &loadingPanel(build.scene, *build.ui);
 }
 
 void buildLevelSelection(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  const LevelSceneDesign& design = build.design;
-  GameObject& panel = menuPanel(build.scene, *build.ui, "LevelSelection", kShade);
-  label(build.scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f},
-        "CHOOSE THE NEXT " + design.mode + " LEVEL", 38.0f, kGold);
-  const auto openFace = buttonFace(kBlue);
-  const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
-  // Level 1 is always open and has no button; the rest in rows of six.
-  for (int number = 2; number <= design.levelCount; ++number) {
-    const int slot = number - 2;
-    const platform::Vec2 centre{290.0f + static_cast<float>(slot % 6) * 140.0f,
-                                270.0f + static_cast<float>(slot / 6) * 130.0f};
-    GameObject& open = faceButton(build.scene, panel, std::to_string(number), centre,
-                                  {110.0f, 100.0f}, std::to_string(number), openFace);
-    bindButton(open, director, "SaveSelectedLevel");
-    GameObject& locked = faceButton(build.scene, panel, "Locked" + std::to_string(number), centre,
-                                    {110.0f, 100.0f}, "", lockedFace);
-    block(build.scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite =
-        padlockIcon();
-    locked.setActive(false);
-    director.Levels.push_back(&open);
-    director.LockedLevels.push_back(&locked);
-  }
-  GameObject& play =
-      button(build, panel, "Play", {640.0f, 620.0f}, {300.0f, 80.0f}, "PLAY", kGreen);
-  bindButton(play, director, "nextlevel");
-  play.setActive(false);
-  director.nextBtns = &play;
-  bindButton(button(build, panel, "Home", {1120.0f, 620.0f}, {200.0f, 64.0f}, "Home", kGrey),
-             director, "MainMenu");
-  panel.addComponent<bigbanner>();
-  panel.setActive(false);
-  director.levelselectionss = &panel;
+  // The levels after the first in rows of six.
+  const LevelSelection made =
+      buildLevelSelectionPanel(build.scene, *build.ui, director,
+                               {.title = "CHOOSE THE NEXT " + build.design.mode + " LEVEL",
+                                .levelCount = build.design.levelCount,
+                                .columns = 6,
+                                .firstCentre = {290.0f, 270.0f},
+                                .playCentre = {640.0f, 620.0f},
+                                .playText = "PLAY",
+                                .homeOperation = "MainMenu"});
+  director.Levels = made.open;
+  director.LockedLevels = made.locked;
+  director.nextBtns = made.play;
+  director.levelselectionss = made.panel;
 }
 
 void buildSettingsPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = card(build, *build.ui, "Settings", "SETTINGS", kWhite);
+  GameObject& panel = titledCard(build.scene, *build.ui, "Settings", "SETTINGS", kWhite);
   const struct {
     const char* name;
     const char* text;
@@ -197,9 +147,9 @@ void buildSettingsPanel(LevelSceneBuild& build) {
       {"Music", "Next song", "ChangeMusic", {640.0f, 490.0f}},
   };
   for (const auto& choice : choices)
-    bindButton(
-        button(build, panel, choice.name, choice.centre, {150.0f, 64.0f}, choice.text, kBlue),
-        director, choice.operation);
+    bindButton(colourButton(build.scene, panel, choice.name, choice.centre, {150.0f, 64.0f},
+                            choice.text, kBlue),
+               director, choice.operation);
   // The city the director copied shows the same choice: lamps and lit windows at night, rain
   // falling and wet roads in rain.
   const struct {
@@ -213,7 +163,8 @@ void buildSettingsPanel(LevelSceneBuild& build) {
       if (auto* city = choice->engine().findObjectOfType<CityLook>()) (city->*change)();
     });
   }
-  GameObject& done = button(build, panel, "Close", {640.0f, 580.0f}, {240.0f, 70.0f}, "OK", kGreen);
+  GameObject& done =
+      colourButton(build.scene, panel, "Close", {640.0f, 580.0f}, {240.0f, 70.0f}, "OK", kGreen);
   bindButton(done, director, "close");
   bindShow(done, panel, false);
   build.settings = &panel;
@@ -234,7 +185,7 @@ void buildLevelInterface(LevelSceneBuild& build) {
   buildLoadingPanel(build);
   buildLevelSelection(build);
   buildSettingsPanel(build);
-  build.helpHolder = &group(build, ui, "HelpPlaques");
+  build.helpHolder = &stretchedObject(build.scene, &ui, "HelpPlaques");
 }
 
 GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string& objective,

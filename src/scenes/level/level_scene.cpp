@@ -11,7 +11,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/render/material.h"
 #include "platform/vehicle/player_driver.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "race/time_controller.h"
@@ -21,6 +20,7 @@
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_scene_parts.h"
+#include "scenes/level/level_view.h"
 #include "scenes/level/rain_carry_over.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "state/analytics_reporter.h"
@@ -40,42 +40,19 @@ const Color kNightSky{0.03f, 0.05f, 0.12f, 1.0f};
 constexpr float kSunIntensity = 0.8f;  // what `day` sets again
 constexpr int kMusicTracks = 5;
 constexpr float kMusicSeconds = 60.0f;
-// The chase camera behind the shown car.
-constexpr float kChaseDistance = 6.5f;
-constexpr float kChaseHeight = 2.4f;
 
 // ---- Building ----
-
-std::shared_ptr<platform::Material> skyMaterial(std::string name, const Color& color) {
-  auto sky = std::make_shared<platform::Material>();
-  sky->name = std::move(name);
-  sky->color = color;
-  sky->setFloat("_Rotation", 0.0f);
-  return sky;
-}
 
 void buildSkyAndSun(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   director.Day = skyMaterial("LevelDaySky", kDaySky);
   director.night = skyMaterial("LevelNightSky", kNightSky);
   build.scene.skybox = director.Day;
-  GameObject& sun = build.scene.createObject("Sun");
-  sun.transform().setLocalEulerAngles(Vec3{50.0f, 30.0f, 0.0f});
-  auto& light = sun.addComponent<platform::Light>();
-  light.intensity = kSunIntensity;
-  director.Dlight = &light;
+  director.Dlight = &addSun(build.scene, kSunIntensity);
 }
 
 GameObject& buildCameras(LevelSceneBuild& build) {
-  GameObject& main = build.scene.createObject("MainCamera");
-  main.tag = "MainCamera";
-  auto& lens = main.addComponent<platform::Camera>();
-  lens.background = kDaySky;
-  // The city and the row of buildings round it fit in this; nothing further is drawn.
-  lens.farClip = 450.0f;
-  auto& chase = main.addComponent<platform::VehicleCamera>();
-  chase.distance = kChaseDistance;
-  chase.height = kChaseHeight;
+  GameObject& main = buildChaseCamera(build.scene, kDaySky);
   // The second follow camera the settings panel holds still: a high view of the car, not drawn
   // unless a scene turns its camera on.
   GameObject& high = build.scene.createObject("DRVCAMERA");

@@ -184,15 +184,11 @@ const std::vector<ParkingLevel>& levels() {
 
 // ---- Building ----
 
-platform::Quat heading(float degrees) {
-  return platform::eulerDegrees(0.0f, degrees, 0.0f);
-}
-
 GameObject& marker(platform::Scene& scene, GameObject& parent, const std::string& name,
                    const Spot& spot) {
   GameObject& object = scene.createObject(name, &parent);
   object.transform().localPosition = Vec3{spot.x, 0.0f, spot.z};
-  object.transform().localRotation = heading(spot.heading);
+  object.transform().localRotation = headingRotation(spot.heading);
   return object;
 }
 
@@ -252,7 +248,7 @@ void buildEnemies(platform::Scene& scene, GameObject& level, const ParkingLevel&
                                 cars[static_cast<std::size_t>(patrols + 1) % cars.size()], "Enmey");
     car.name = "TrafficCar" + std::to_string(patrols);
     car.transform().localPosition = Vec3{patrol.loop.front().x, 0.0f, patrol.loop.front().z};
-    car.transform().localRotation = heading(patrol.loop.front().heading);
+    car.transform().localRotation = headingRotation(patrol.loop.front().heading);
     auto& driver = car.addComponent<platform::AutoDriver>();
     driver.loop = true;
     driver.targetSpeed = patrol.speed;

@@ -31,12 +31,6 @@ constexpr float kPoliceZ = -62.0f;
 constexpr float kSirenReach = 14.0f;  // the zone's length along the street
 constexpr float kFlashSeconds = 0.25f;
 
-const Vec3 kUp{0.0f, 1.0f, 0.0f};
-
-platform::Quat facing(float heading) {
-  return glm::angleAxis(glm::radians(heading), kUp);
-}
-
 // The ring road driven one way or the other, corner to corner.
 std::vector<LanePoint> ringLoop(bool clockwise) {
   const int last = CityGrid::kStreets - 1;
@@ -60,7 +54,7 @@ void buildRingTraffic(platform::Scene& scene, GameObject& level, int count) {
                                       cars[static_cast<std::size_t>(n + 2) % cars.size()], "Enmey");
     car.name = "RingCar" + std::to_string(n + 1);
     car.transform().localPosition = loop[first].position;
-    car.transform().localRotation = facing(loop[first].heading);
+    car.transform().localRotation = headingRotation(loop[first].heading);
     auto& driver = car.addComponent<platform::AutoDriver>();
     driver.loop = true;
     driver.targetSpeed = kTrafficSpeed;
@@ -81,7 +75,7 @@ GameObject& buildParkedPoliceCar(platform::Scene& scene, GameObject& parent) {
   GameObject& car = buildTrafficCar(scene, &parent, police, "Enmey");
   car.name = "PoliceCar";
   car.transform().localPosition = Vec3{streetCentre(1) + CityGrid::kParkingOffset, 0.0f, kPoliceZ};
-  car.transform().localRotation = facing(0.0f);
+  car.transform().localRotation = headingRotation(0.0f);
 
   // A blue stripe along each side and the light bar on the roof, flashing red, blue, dark.
   const CarLook& look = police.look;

@@ -2,10 +2,9 @@
 // along the top: the driving controls with pause and boost, the countdown signs, and the
 // panels a race ends in.
 
+#include <algorithm>
 #include <string>
 
-#include "ads/big_banner.h"
-#include "ads/laoding_ad.h"
 #include "ads/show_banner_ads.h"
 #include "ads/show_medium_rectangle.h"
 #include "platform/audio/audio_clip.h"
@@ -13,9 +12,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/vehicle/driving_controls.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
+#include "scenes/level/level_panels.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/race/boost_switch.h"
@@ -30,31 +29,9 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kShade{0.02f, 0.04f, 0.08f, 0.72f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
-const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
+using namespace level_colours;
+
 const Color kBoost{0.95f, 0.45f, 0.05f, 0.9f};
-
-GameObject& button(RaceSceneParts& parts, GameObject& parent, const std::string& name,
-                   platform::Vec2 centre, platform::Vec2 size, const std::string& text,
-                   const Color& face) {
-  return faceButton(parts.scene, parent, name, centre, size, text, buttonFace(face));
-}
-
-// A shaded screen with a card in the middle and a title on it, hidden.
-GameObject& card(RaceSceneParts& parts, GameObject& parent, const std::string& name,
-                 const std::string& title, const Color& titleColor) {
-  GameObject& panel = menuPanel(parts.scene, parent, name, kShade);
-  block(parts.scene, panel, "Card", {640.0f, 400.0f}, {620.0f, 460.0f},
-        Color{0.09f, 0.12f, 0.18f, 0.95f});
-  label(parts.scene, panel, "Title", {640.0f, 215.0f}, {580.0f, 70.0f}, title, 44.0f, titleColor);
-  panel.setActive(false);
-  return panel;
-}
 
 std::shared_ptr<platform::AudioClip> clip(std::string name, float length) {
   auto made = std::make_shared<platform::AudioClip>();
@@ -79,25 +56,14 @@ void buildDrivingControls(RaceSceneParts& parts) {
   lines.setActive(false);
   director.speedParticles = &lines;
 
-  auto& controls = canvas.addComponent<platform::DrivingControls>();
-  controls.accelerate =
-      &button(parts, canvas, "Accelerate", {1180.0f, 590.0f}, {150.0f, 190.0f}, "GO", kPedal);
-  controls.brake =
-      &button(parts, canvas, "Brake", {995.0f, 620.0f}, {170.0f, 130.0f}, "BRAKE", kPedal);
-  controls.left = &button(parts, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
-  controls.right = &button(parts, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
-  GameObject& wheel =
-      buttonAt(parts.scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
-  wheel.addComponent<platform::Image>().color = Color{0.1f, 0.1f, 0.12f, 0.8f};
-  label(parts.scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
-  wheel.setActive(false);
-  controls.steeringWheel = &wheel;
+  addDrivingButtons(parts.scene, canvas);
 
-  bindButton(button(parts, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue), director,
-             "pause");
+  bindButton(
+      colourButton(parts.scene, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue),
+      director, "pause");
   // The boost burns while the button is held down.
-  GameObject& boost =
-      button(parts, canvas, "Boost", {1180.0f, 400.0f}, {150.0f, 110.0f}, "NITRO", kBoost);
+  GameObject& boost = colourButton(parts.scene, canvas, "Boost", {1180.0f, 400.0f},
+                                   {150.0f, 110.0f}, "NITRO", kBoost);
   GameObject& lit = block(parts.scene, boost, "Lit", {75.0f, 100.0f}, {130.0f, 8.0f},
                           Color{1.0f, 0.95f, 0.3f, 1.0f})
                         .gameObject();
@@ -154,41 +120,52 @@ void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   countdown.coundownpanel = &panel;
 }
 
+// Side by side along the foot of a card: the race again and the way home.
+void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::string& restartText) {
+  bindButton(colourButton(parts.scene, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f},
+                          restartText, kGrey),
+             parts.director, "restartLevel");
+  bindButton(
+      colourButton(parts.scene, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
+      parts.director, "home");
+}
+
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = card(parts, ui, "RaceComplete", "RACE COMPLETE", kGold);
+  GameObject& panel = titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
   parts.placeLabel = &label(parts.scene, panel, "Place", {640.0f, 290.0f}, {560.0f, 50.0f},
                             "You finished", 32.0f, kWhite);
   label(parts.scene, panel, "Reward", {640.0f, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
         kGold);
-  bindButton(button(parts, panel, "Next", {640.0f, 440.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
-             director, "next");
   bindButton(
-      button(parts, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f}, "Race again", kGrey),
-      director, "restartLevel");
-  bindButton(button(parts, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
-             director, "home");
+      colourButton(parts.scene, panel, "Next", {640.0f, 440.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
+      director, "next");
+  addRestartAndHome(parts, panel, "Race again");
   panel.addComponent<ShowMediumRectangle>();
   director.compeletePanel = &panel;
 }
 
 void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = card(parts, ui, "RaceFailed", "RACE FAILED", Color{1.0f, 0.4f, 0.3f, 1.0f});
+  GameObject& panel =
+      titledCard(parts.scene, ui, "RaceFailed", "RACE FAILED", Color{1.0f, 0.4f, 0.3f, 1.0f});
   label(parts.scene, panel, "Reason", {640.0f, 300.0f}, {560.0f, 50.0f}, "You left the track!",
         30.0f, kWhite);
-  bindButton(button(parts, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY", kGreen),
+  bindButton(colourButton(parts.scene, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY",
+                          kGreen),
              director, "restartLevel");
-  bindButton(button(parts, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-             director, "home");
+  bindButton(
+      colourButton(parts.scene, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
+      director, "home");
   panel.addComponent<ShowMediumRectangle>();
   director.FailPanel = &panel;
 }
 
 void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = card(parts, ui, "Paused", "PAUSED", kWhite);
-  bindButton(button(parts, panel, "Resume", {640.0f, 300.0f}, {300.0f, 76.0f}, "RESUME", kGreen),
+  GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite);
+  bindButton(colourButton(parts.scene, panel, "Resume", {640.0f, 300.0f}, {300.0f, 76.0f}, "RESUME",
+                          kGreen),
              director, "resume");
   // The steering choice.
   const struct {
@@ -200,57 +177,34 @@ void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
                   {"Wheel", "Wheel", "Steering", 640.0f},
                   {"Tilt", "Tilt", "Tilt", 800.0f}};
   for (const auto& choice : steering)
-    bindButton(
-        button(parts, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f}, choice.text, kBlue),
-        director, choice.operation);
-  bindButton(button(parts, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f}, "Restart", kGrey),
-             director, "restartLevel");
-  bindButton(button(parts, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
-             director, "home");
+    bindButton(colourButton(parts.scene, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f},
+                            choice.text, kBlue),
+               director, choice.operation);
+  addRestartAndHome(parts, panel, "Restart");
   panel.addComponent<ShowMediumRectangle>();
   director.pausedPanel = &panel;
 }
 
 void buildLoadingPanel(RaceSceneParts& parts, GameObject& ui) {
-  GameObject& panel = menuPanel(parts.scene, ui, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
-  label(parts.scene, panel, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
-  panel.addComponent<LaodingAd>();
-  panel.setActive(false);
-  parts.director.loadingPanel = &panel;
+  parts.director.loadingPanel = &loadingPanel(parts.scene, ui);
 }
 
 void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = menuPanel(parts.scene, ui, "LevelSelection", kShade);
-  label(parts.scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f}, "CHOOSE THE NEXT RACE",
-        38.0f, kGold);
-  const auto openFace = buttonFace(kBlue);
-  const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
   const int count = static_cast<int>(raceLevels().size());
-  // Race 1 is always open and has no button; the rest in a row, named by their number.
-  for (int number = 2; number <= count; ++number) {
-    const platform::Vec2 centre{220.0f + static_cast<float>(number - 2) * 140.0f, 330.0f};
-    GameObject& open = faceButton(parts.scene, panel, std::to_string(number), centre,
-                                  {110.0f, 100.0f}, std::to_string(number), openFace);
-    bindButton(open, director, "SaveSelectedLevel");
-    GameObject& locked = faceButton(parts.scene, panel, "Locked" + std::to_string(number), centre,
-                                    {110.0f, 100.0f}, "", lockedFace);
-    block(parts.scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite =
-        padlockIcon();
-    locked.setActive(false);
-    director.Levels.push_back(&open);
-    director.LockedLevels.push_back(&locked);
-  }
-  GameObject& play =
-      button(parts, panel, "Play", {640.0f, 560.0f}, {300.0f, 80.0f}, "RACE", kGreen);
-  bindButton(play, director, "nextlevel");
-  play.setActive(false);
-  director.nextBtns = &play;
-  bindButton(button(parts, panel, "Home", {1120.0f, 620.0f}, {200.0f, 64.0f}, "Home", kGrey),
-             director, "home");
-  panel.addComponent<bigbanner>();
-  panel.setActive(false);
-  director.levelSelection = &panel;
+  // The races after the first in one row.
+  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director,
+                                                       {.title = "CHOOSE THE NEXT RACE",
+                                                        .levelCount = count,
+                                                        .columns = std::max(1, count),
+                                                        .firstCentre = {220.0f, 330.0f},
+                                                        .playCentre = {640.0f, 560.0f},
+                                                        .playText = "RACE",
+                                                        .homeOperation = "home"});
+  director.Levels = made.open;
+  director.LockedLevels = made.locked;
+  director.nextBtns = made.play;
+  director.levelSelection = made.panel;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "scenes/primitive_shapes.h"
+
 namespace vondra::scenes {
 
 using platform::Color;
@@ -34,13 +36,6 @@ const std::map<char, Glyph>& glyphs() {
   return shapes;
 }
 
-std::shared_ptr<Texture> painted(int width, int height, auto paint) {
-  auto texture = Texture::create(width, height, Texture::Format::RGB24, true);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) texture->setPixel(x, y, paint(x, y));
-  return texture;
-}
-
 Color mix(const Color& a, const Color& b, float t) {
   return a + (b - a) * t;
 }
@@ -52,7 +47,7 @@ std::shared_ptr<Texture> chequeredTexture(int columns, int rows) {
   auto& texture = made[{columns, rows}];
   if (!texture) {
     constexpr int kSquare = 16;
-    texture = painted(columns * kSquare, rows * kSquare, [](int x, int y) {
+    texture = paintedTexture(columns * kSquare, rows * kSquare, [](int x, int y) {
       return ((x / kSquare) + (y / kSquare)) % 2 == 0 ? kWhite : kBlack;
     });
   }
@@ -61,7 +56,7 @@ std::shared_ptr<Texture> chequeredTexture(int columns, int rows) {
 
 std::shared_ptr<Texture> barrierStripesTexture() {
   static const auto texture =
-      painted(128, 32, [](int x, int y) { return ((x + y) / 16) % 2 == 0 ? kRed : kWhite; });
+      paintedTexture(128, 32, [](int x, int y) { return ((x + y) / 16) % 2 == 0 ? kRed : kWhite; });
   return texture;
 }
 
@@ -72,7 +67,7 @@ std::shared_ptr<Texture> bannerTexture(std::string_view word, const Color& groun
   constexpr int kWidth = 512;
   constexpr int kHeight = 96;
   constexpr int kEdge = 12;  // chequered band top and bottom
-  texture = painted(kWidth, kHeight, [&](int x, int y) {
+  texture = paintedTexture(kWidth, kHeight, [&](int x, int y) {
     if (y < kEdge || y >= kHeight - kEdge)
       return ((x / kEdge) + (y / kEdge)) % 2 == 0 ? kWhite : kBlack;
     return ground;
@@ -98,7 +93,7 @@ std::shared_ptr<Texture> bannerTexture(std::string_view word, const Color& groun
 }
 
 std::shared_ptr<Texture> floodTexture() {
-  static const auto texture = painted(128, 128, [](int x, int y) {
+  static const auto texture = paintedTexture(128, 128, [](int x, int y) {
     const float edge = static_cast<float>(std::min(std::min(x, 127 - x), std::min(y, 127 - y)));
     const Color mud{0.36f, 0.29f, 0.2f, 1.0f};
     const Color deep{0.1f, 0.3f, 0.48f, 1.0f};
@@ -112,7 +107,7 @@ std::shared_ptr<Texture> floodTexture() {
 }
 
 std::shared_ptr<Texture> pitTexture() {
-  static const auto texture = painted(128, 128, [](int x, int y) {
+  static const auto texture = paintedTexture(128, 128, [](int x, int y) {
     const int edge = std::min(std::min(x, 127 - x), std::min(y, 127 - y));
     if (edge < 8) return ((x + y) / 8) % 2 == 0 ? Color{0.95f, 0.78f, 0.1f, 1.0f} : kBlack;
     if (edge < 14) return Color{0.62f, 0.62f, 0.6f, 1.0f};

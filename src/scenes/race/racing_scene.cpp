@@ -6,10 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/material.h"
 #include "platform/vehicle/player_driver.h"
-#include "platform/vehicle/vehicle_camera.h"
 #include "race/completescript.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
@@ -18,6 +15,7 @@
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
+#include "scenes/level/level_view.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/race/boost_switch.h"
 #include "scenes/race/race_levels.h"
@@ -37,30 +35,15 @@ namespace {
 
 const Color kSky{0.5f, 0.7f, 0.95f, 1.0f};
 constexpr float kSunIntensity = 0.8f;
-// The chase camera; the boost pulls it back to 8 (RaceGamePlay).
-constexpr float kChaseDistance = 6.5f;
-constexpr float kChaseHeight = 2.4f;
 
 void buildSkyAndSun(platform::Scene& scene) {
-  auto sky = std::make_shared<platform::Material>();
-  sky->name = "RaceDaySky";
-  sky->color = kSky;
-  sky->setFloat("_Rotation", 0.0f);
-  scene.skybox = sky;
-  GameObject& sun = scene.createObject("Sun");
-  sun.transform().setLocalEulerAngles(Vec3{50.0f, 30.0f, 0.0f});
-  sun.addComponent<platform::Light>().intensity = kSunIntensity;
+  scene.skybox = skyMaterial("RaceDaySky", kSky);
+  addSun(scene, kSunIntensity);
 }
 
 void buildCameras(RaceSceneParts& parts) {
-  GameObject& chase = parts.scene.createObject("MainCamera");
-  chase.tag = "MainCamera";
-  auto& lens = chase.addComponent<platform::Camera>();
-  lens.background = kSky;
-  lens.farClip = 450.0f;
-  auto& follow = chase.addComponent<platform::VehicleCamera>();
-  follow.distance = kChaseDistance;
-  follow.height = kChaseHeight;
+  // The boost pulls the chase camera back (RaceGamePlay).
+  GameObject& chase = buildChaseCamera(parts.scene, kSky);
   parts.director.DrvCam = &chase;
   parts.countdown.drvCam = &chase;
   // The finish camera: placed at the race's finish when the race is switched on.

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "scenes/stunt/stunt_course.h"
 
 namespace vondra::scenes {
@@ -27,6 +29,28 @@ const Color kPinkGate{1.0f, 0.35f, 0.8f, 1.0f};
 const char* const kHelp =
     "Drive through the glowing gates in order and stop on the chequered zone.";
 
+// Directions a jump is driven in.
+const platform::Vec2 kEast{1.0f, 0.0f};
+const platform::Vec2 kWest{-1.0f, 0.0f};
+const platform::Vec2 kNorth{0.0f, 1.0f};
+
+// A jump driven `along` from the deck point (x, y, z): three points, the end of the approach
+// deck, the kicker's lip and the landing.
+std::vector<StuntNode> jump(float x, float y, float z, platform::Vec2 along) {
+  constexpr float kSpeed = 15.0f;
+  constexpr float kWidth = 7.0f;
+  return {{x, y, z, P::Deck, kSpeed, kWidth},
+          {x + along.x * 10.0f, y + 1.6f, z + along.y * 10.0f, P::Kicker, kSpeed, kWidth},
+          {x + along.x * 17.0f, y + 0.4f, z + along.y * 17.0f, P::Gap, kSpeed, kWidth}};
+}
+
+// The pieces of a track one after the other.
+std::vector<StuntNode> joined(std::initializer_list<std::vector<StuntNode>> pieces) {
+  std::vector<StuntNode> nodes;
+  for (const auto& piece : pieces) nodes.insert(nodes.end(), piece.begin(), piece.end());
+  return nodes;
+}
+
 StuntCourse level1() {
   StuntCourse c;
   c.nodes = {
@@ -46,18 +70,16 @@ StuntCourse level1() {
 
 StuntCourse level2() {
   StuntCourse c;
-  c.nodes = {
-      {-140, 0, -90, P::Ground, 8},
-      {-124, 0, -90, P::Ground, 12, 7},
-      {-92, kUp, -90, P::Deck, 14, 7},
-      {-70, kUp, -90, P::Deck, 15, 7},
-      {-60, kUp + 1.6f, -90, P::Kicker, 15, 7},
-      {-53, kUp + 0.4f, -90, P::Gap, 15, 7},
-      {-33, kUp, -90, P::Deck, 12, 7},
-      {10, kUp, -90, P::Deck, 12, 7},
-      {48, 0, -90, P::Deck, 9, 7},
-      {72, 0, -90, P::Deck, 0, 7},
-  };
+  c.nodes = joined({
+      {{-140, 0, -90, P::Ground, 8},
+       {-124, 0, -90, P::Ground, 12, 7},
+       {-92, kUp, -90, P::Deck, 14, 7}},
+      jump(-70, kUp, -90, kEast),
+      {{-33, kUp, -90, P::Deck, 12, 7},
+       {10, kUp, -90, P::Deck, 12, 7},
+       {48, 0, -90, P::Deck, 9, 7},
+       {72, 0, -90, P::Deck, 0, 7}},
+  });
   c.gates = {{2, 6}, {4, 3.5f}, {6, 10}, {7, 20}};
   c.coins = {{{3, 8}}, {{4, 3.5f}, 0, 0.8f}, {{6, 20}}, {{7, 8}}};
   c.colour = kRedTrack;
@@ -87,20 +109,16 @@ StuntCourse level3() {
 
 StuntCourse level4() {
   StuntCourse c;
-  c.nodes = {
-      {140, 0, 30, P::Ground, 8},
-      {124, 0, 30, P::Ground, 10, 7},
-      {92, kUp, 30, P::Deck, 13, 7},
-      {70, kUp, 30, P::Deck, 15, 7},
-      {60, kUp + 1.6f, 30, P::Kicker, 15, 7},
-      {53, kUp + 0.4f, 30, P::Gap, 15, 7},
-      {33, kUp, 30, P::Deck, 12, 7},
-      {10, kUp, 30, P::Deck, 11, 7},
-      {-30, 3, 30, P::Deck, 11, 7},
-      {-60, 3, 30, P::Deck, 10, 7},
-      {-88, 0, 30, P::Deck, 8, 7},
-      {-110, 0, 30, P::Deck, 0, 7},
-  };
+  c.nodes = joined({
+      {{140, 0, 30, P::Ground, 8}, {124, 0, 30, P::Ground, 10, 7}, {92, kUp, 30, P::Deck, 13, 7}},
+      jump(70, kUp, 30, kWest),
+      {{33, kUp, 30, P::Deck, 12, 7},
+       {10, kUp, 30, P::Deck, 11, 7},
+       {-30, 3, 30, P::Deck, 11, 7},
+       {-60, 3, 30, P::Deck, 10, 7},
+       {-88, 0, 30, P::Deck, 8, 7},
+       {-110, 0, 30, P::Deck, 0, 7}},
+  });
   c.gates = {{2, 8}, {4, 3.5f}, {7, 4}, {8, 10}, {9, 10}};
   c.coins = {{{3, 10}}, {{4, 3.5f}, 0, 0.8f}, {{6, 10}}, {{7, 24}}, {{8, 20}}};
   c.traps = {{{7, 14}, 6, 3}};
@@ -134,13 +152,19 @@ StuntCourse level5() {
 
 StuntCourse level6() {
   StuntCourse c;
-  c.nodes = {
-      {-140, 0, 90, P::Ground, 8},  {-124, 0, 90, P::Ground, 10, 7},  {-88, 8, 90, P::Deck, 11, 7},
-      {-55, 8, 90, P::Deck, 10, 7}, {-50, 5.6f, 90, P::Gap, 10, 7},   {-30, 5, 90, P::Deck, 10, 7},
-      {-25, 5, 90, P::Deck, 7, 7},  {5, 5, 90, P::Bridge, 7, 3},      {15, 5, 90, P::Deck, 13, 7},
-      {30, 5, 90, P::Deck, 15, 7},  {40, 6.6f, 90, P::Kicker, 15, 7}, {47, 5.4f, 90, P::Gap, 15, 7},
-      {67, 5, 90, P::Deck, 11, 7},  {95, 0, 90, P::Deck, 8, 7},       {120, 0, 90, P::Deck, 0, 7},
-  };
+  c.nodes = joined({
+      {{-140, 0, 90, P::Ground, 8},
+       {-124, 0, 90, P::Ground, 10, 7},
+       {-88, 8, 90, P::Deck, 11, 7},
+       {-55, 8, 90, P::Deck, 10, 7},
+       {-50, 5.6f, 90, P::Gap, 10, 7},
+       {-30, 5, 90, P::Deck, 10, 7},
+       {-25, 5, 90, P::Deck, 7, 7},
+       {5, 5, 90, P::Bridge, 7, 3},
+       {15, 5, 90, P::Deck, 13, 7}},
+      jump(30, 5, 90, kEast),
+      {{67, 5, 90, P::Deck, 11, 7}, {95, 0, 90, P::Deck, 8, 7}, {120, 0, 90, P::Deck, 0, 7}},
+  });
   c.gates = {{2, 10}, {3, 4}, {5, 2}, {6, 15}, {8, 8}, {10, 3.5f}, {12, 12}};
   c.coins = {{{2, 22}}, {{4, 10}}, {{6, 8}}, {{6, 22}}, {{10, 3.5f}, 0, 0.8f}, {{12, 6}}};
   c.colour = kRedTrack;
@@ -152,24 +176,18 @@ StuntCourse level6() {
 
 StuntCourse level7() {
   StuntCourse c;
-  c.nodes = {
-      {90, 0, -140, P::Ground, 8},
-      {90, 0, -124, P::Ground, 10, 7},
-      {90, kUp, -84, P::Deck, 13, 7},
-      {90, kUp, -70, P::Deck, 15, 7},
-      {90, kUp + 1.6f, -60, P::Kicker, 15, 7},
-      {90, kUp + 0.4f, -53, P::Gap, 15, 7},
-      {90, kUp, -35, P::Deck, 10, 7},
-      {90, kUp, 30, P::Deck, 6, 7},
-      {40, kUp, 30, P::Deck, 11, 7},
-      {30, kUp, 30, P::Deck, 6, 7},
-      {30, kUp, 50, P::Deck, 15, 7},
-      {30, kUp + 1.6f, 60, P::Kicker, 15, 7},
-      {30, kUp + 0.4f, 67, P::Gap, 15, 7},
-      {30, kUp, 85, P::Deck, 11, 7},
-      {30, 0, 120, P::Deck, 8, 7},
-      {30, 0, 140, P::Deck, 0, 7},
-  };
+  c.nodes = joined({
+      {{90, 0, -140, P::Ground, 8},
+       {90, 0, -124, P::Ground, 10, 7},
+       {90, kUp, -84, P::Deck, 13, 7}},
+      jump(90, kUp, -70, kNorth),
+      {{90, kUp, -35, P::Deck, 10, 7},
+       {90, kUp, 30, P::Deck, 6, 7},
+       {40, kUp, 30, P::Deck, 11, 7},
+       {30, kUp, 30, P::Deck, 6, 7}},
+      jump(30, kUp, 50, kNorth),
+      {{30, kUp, 85, P::Deck, 11, 7}, {30, 0, 120, P::Deck, 8, 7}, {30, 0, 140, P::Deck, 0, 7}},
+  });
   c.gates = {{2, 8}, {4, 3.5f}, {6, 30}, {7, 14}, {9, 8}, {11, 3.5f}, {13, 10}};
   c.coins = {{{3, 8}},  {{4, 3.5f}, 0, 0.8f},  {{6, 16}}, {{6, 44}},
              {{7, 38}}, {{11, 3.5f}, 0, 0.8f}, {{13, 20}}};
@@ -185,20 +203,26 @@ StuntCourse level7() {
 
 StuntCourse level8() {
   StuntCourse c;
-  c.nodes = {
-      {-140, 0, -150, P::Ground, 8},       {-124, 0, -150, P::Ground, 10, 7},
-      {-90, 8, -150, P::Deck, 12, 7},      {-70, 8, -150, P::Deck, 15, 7},
-      {-60, 9.6f, -150, P::Kicker, 15, 7}, {-53, 8.4f, -150, P::Gap, 15, 7},
-      {-35, 8, -150, P::Deck, 10, 7},      {-30, 8, -150, P::Deck, 6, 7},
-      {-30, 8, -110, P::Deck, 10, 7},      {-30, 8, -100, P::Deck, 7, 7},
-      {-30, 8, -70, P::Bridge, 7, 3},      {-30, 8, -60, P::Deck, 10, 7},
-      {-30, 8, -50, P::Deck, 10, 7},       {-30, 5.6f, -45, P::Gap, 10, 7},
-      {-30, 5, -25, P::Deck, 11, 7},       {-30, 5, 20, P::Deck, 11, 7},
-      {-30, 5, 30, P::Deck, 6, 7},         {10, 5, 30, P::Deck, 14, 7},
-      {20, 5, 30, P::Deck, 15, 7},         {30, 6.6f, 30, P::Kicker, 15, 7},
-      {37, 5.4f, 30, P::Gap, 15, 7},       {57, 5, 30, P::Deck, 11, 7},
-      {85, 0, 30, P::Deck, 8, 7},          {110, 0, 30, P::Deck, 0, 7},
-  };
+  c.nodes = joined({
+      {{-140, 0, -150, P::Ground, 8},
+       {-124, 0, -150, P::Ground, 10, 7},
+       {-90, 8, -150, P::Deck, 12, 7}},
+      jump(-70, 8, -150, kEast),
+      {{-35, 8, -150, P::Deck, 10, 7},
+       {-30, 8, -150, P::Deck, 6, 7},
+       {-30, 8, -110, P::Deck, 10, 7},
+       {-30, 8, -100, P::Deck, 7, 7},
+       {-30, 8, -70, P::Bridge, 7, 3},
+       {-30, 8, -60, P::Deck, 10, 7},
+       {-30, 8, -50, P::Deck, 10, 7},
+       {-30, 5.6f, -45, P::Gap, 10, 7},
+       {-30, 5, -25, P::Deck, 11, 7},
+       {-30, 5, 20, P::Deck, 11, 7},
+       {-30, 5, 30, P::Deck, 6, 7},
+       {10, 5, 30, P::Deck, 14, 7}},
+      jump(20, 5, 30, kEast),
+      {{57, 5, 30, P::Deck, 11, 7}, {85, 0, 30, P::Deck, 8, 7}, {110, 0, 30, P::Deck, 0, 7}},
+  });
   c.gates = {{2, 10}, {4, 3.5f}, {7, 20}, {10, 4}, {13, 4}, {15, 4}, {17, 5}, {19, 3.5f}, {21, 14}};
   c.coins = {{{3, 8}},   {{4, 3.5f}, 0, 0.8f},  {{7, 10}}, {{9, 15}}, {{12, 3}}, {{14, 30}},
              {{16, 20}}, {{19, 3.5f}, 0, 0.8f}, {{21, 6}}};

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "scenes/primitive_shapes.h"
+
 namespace vondra::scenes {
 
 using platform::Color;
@@ -27,12 +29,10 @@ constexpr int kDeckLength = 64;
 constexpr int kKerbTexels = 5;  // the kerb blocks' width
 constexpr int kKerbBlocks = 4;  // blocks along a tile
 
+// v counts from the last row, so +v points along the tile.
 std::shared_ptr<Texture> painted(int width, int height,
                                  const std::function<Color(int u, int v)>& paint) {
-  auto texture = Texture::create(width, height, Texture::Format::RGB24, true);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) texture->setPixel(x, y, paint(x, height - 1 - y));
-  return texture;
+  return paintedTexture(width, height, [&](int x, int y) { return paint(x, height - 1 - y); });
 }
 
 // A little grain so flat colour does not look like plastic.

@@ -1,0 +1,104 @@
+#include "scenes/level/level_panels.h"
+
+#include "ads/big_banner.h"
+#include "ads/laoding_ad.h"
+#include "platform/ui/image.h"
+#include "platform/vehicle/driving_controls.h"
+#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/ui_builder.h"
+
+namespace vondra::scenes {
+
+using platform::Color;
+using platform::GameObject;
+
+namespace {
+
+using namespace level_colours;
+
+const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
+
+}  // namespace
+
+GameObject& colourButton(platform::Scene& scene, GameObject& parent, std::string name,
+                         platform::Vec2 centre, platform::Vec2 size, std::string text,
+                         const Color& face) {
+  return faceButton(scene, parent, std::move(name), centre, size, std::move(text),
+                    buttonFace(face));
+}
+
+GameObject& titledCard(platform::Scene& scene, GameObject& parent, std::string name,
+                       std::string title, const Color& titleColor) {
+  GameObject& panel = menuPanel(scene, parent, std::move(name), kShade);
+  block(scene, panel, "Card", {640.0f, 400.0f}, {620.0f, 460.0f},
+        Color{0.09f, 0.12f, 0.18f, 0.95f});
+  label(scene, panel, "Title", {640.0f, 215.0f}, {580.0f, 70.0f}, std::move(title), 44.0f,
+        titleColor);
+  panel.setActive(false);
+  return panel;
+}
+
+GameObject& loadingPanel(platform::Scene& scene, GameObject& parent) {
+  GameObject& panel = menuPanel(scene, parent, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
+  label(scene, panel, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
+  panel.addComponent<LaodingAd>();
+  panel.setActive(false);
+  return panel;
+}
+
+LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& parent,
+                                        platform::Component& director,
+                                        const LevelSelectionLayout& layout) {
+  LevelSelection made;
+  GameObject& panel = menuPanel(scene, parent, "LevelSelection", kShade);
+  label(scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f}, layout.title, 38.0f, kGold);
+  const auto openFace = buttonFace(kBlue);
+  const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
+  for (int number = 2; number <= layout.levelCount; ++number) {
+    const int slot = number - 2;
+    const platform::Vec2 centre{
+        layout.firstCentre.x + static_cast<float>(slot % layout.columns) * layout.spacing.x,
+        layout.firstCentre.y + static_cast<float>(slot / layout.columns) * layout.spacing.y};
+    GameObject& open = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 100.0f},
+                                  std::to_string(number), openFace);
+    bindButton(open, director, "SaveSelectedLevel");
+    GameObject& locked = faceButton(scene, panel, "Locked" + std::to_string(number), centre,
+                                    {110.0f, 100.0f}, "", lockedFace);
+    block(scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite = padlockIcon();
+    locked.setActive(false);
+    made.open.push_back(&open);
+    made.locked.push_back(&locked);
+  }
+  GameObject& play = colourButton(scene, panel, "Play", layout.playCentre, {300.0f, 80.0f},
+                                  layout.playText, kGreen);
+  bindButton(play, director, "nextlevel");
+  play.setActive(false);
+  made.play = &play;
+  bindButton(colourButton(scene, panel, "Home", {1120.0f, 620.0f}, {200.0f, 64.0f}, "Home", kGrey),
+             director, layout.homeOperation);
+  panel.addComponent<bigbanner>();
+  panel.setActive(false);
+  made.panel = &panel;
+  return made;
+}
+
+platform::DrivingControls& addDrivingButtons(platform::Scene& scene, GameObject& canvas) {
+  auto& controls = canvas.addComponent<platform::DrivingControls>();
+  controls.accelerate =
+      &colourButton(scene, canvas, "Accelerate", {1180.0f, 590.0f}, {150.0f, 190.0f}, "GO", kPedal);
+  controls.brake =
+      &colourButton(scene, canvas, "Brake", {995.0f, 620.0f}, {170.0f, 130.0f}, "BRAKE", kPedal);
+  controls.left =
+      &colourButton(scene, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
+  controls.right =
+      &colourButton(scene, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
+  GameObject& wheel = buttonAt(scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
+  wheel.addComponent<platform::Image>().color = Color{0.1f, 0.1f, 0.12f, 0.8f};
+  label(scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
+  wheel.setActive(false);
+  controls.steeringWheel = &wheel;
+  return controls;
+}
+
+}  // namespace vondra::scenes

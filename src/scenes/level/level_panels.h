@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+
+namespace vondra::platform {
+class DrivingControls;
+}
+
+namespace vondra::scenes {
+
+// Interface pieces the level scenes and the racing scene both show, in the 1280 x 720
+// reference layout with positions as centres from the top-left corner.
+
+// The colours their panels are drawn in.
+namespace level_colours {
+inline const platform::Color kWhite{1.0f};
+inline const platform::Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+inline const platform::Color kShade{0.02f, 0.04f, 0.08f, 0.72f};  // behind a card
+inline const platform::Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};   // the way on
+inline const platform::Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};     // a choice
+inline const platform::Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};     // the way back
+}  // namespace level_colours
+
+// A button with a rounded face of `face`.
+platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject& parent,
+                                   std::string name, platform::Vec2 centre, platform::Vec2 size,
+                                   std::string text, const platform::Color& face);
+
+// A shaded screen with a card in the middle and `title` on it, hidden.
+platform::GameObject& titledCard(platform::Scene& scene, platform::GameObject& parent,
+                                 std::string name, std::string title,
+                                 const platform::Color& titleColor);
+
+// The "Loading" screen with its ad, hidden.
+platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject& parent);
+
+// What the level selections of the modes differ in.
+struct LevelSelectionLayout {
+  std::string title;
+  int levelCount = 0;
+  // Levels 2 .. levelCount in rows of `columns` from `firstCentre`, `spacing` apart.
+  int columns = 6;
+  platform::Vec2 firstCentre{};
+  platform::Vec2 spacing{140.0f, 130.0f};
+  platform::Vec2 playCentre{};
+  std::string playText;
+  std::string homeOperation;  // the director's operation back to the menu
+};
+
+// The level selection's objects the director shows and hides.
+struct LevelSelection {
+  platform::GameObject* panel = nullptr;
+  std::vector<platform::GameObject*> open;    // level 2 first
+  std::vector<platform::GameObject*> locked;  // with a padlock, in the same places
+  platform::GameObject* play = nullptr;       // hidden until a level is chosen
+};
+
+// The hidden "LevelSelection" panel under `parent`: level 1 is always open and has no button,
+// every other level an open and a locked button in the same place, then the play and home
+// buttons; every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the home
+// operation).
+LevelSelection buildLevelSelectionPanel(platform::Scene& scene, platform::GameObject& parent,
+                                        platform::Component& director,
+                                        const LevelSelectionLayout& layout);
+
+// The pedals on the right, the steering buttons on the left and the hidden steering wheel, on
+// `canvas` with the DrivingControls they belong to.
+platform::DrivingControls& addDrivingButtons(platform::Scene& scene, platform::GameObject& canvas);
+
+}  // namespace vondra::scenes
