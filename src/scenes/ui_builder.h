@@ -13,6 +13,9 @@ namespace vondra::scenes {
 // The strip along the top of the reference layout where a banner ad may show (the tallest,
 // an adaptive banner, takes 108 px of it at any window size): titles and buttons stay below.
 inline constexpr float kBannerStripHeight = 112.0f;
+// The middle of the row just below that strip where a level keeps its pause button, its timer
+// and its coins.
+inline constexpr float kHudRowY = kBannerStripHeight + 40.0f;
 
 // An empty object under `parent` (a root when null) covering the whole of it, to group widgets.
 platform::GameObject& stretchedObject(platform::Scene& scene, platform::GameObject* parent,

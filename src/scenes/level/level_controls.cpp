@@ -33,7 +33,7 @@ void buildDrivingControls(LevelSceneBuild& build) {
   addDrivingButtons(build.scene, canvas);
   // Pausing belongs to driving: once the level is over (the controls are taken away) it cannot
   // freeze the way to the next level.
-  GameObject& pause = colourButton(build.scene, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f},
+  GameObject& pause = colourButton(build.scene, canvas, "Pause", {70.0f, kHudRowY}, {84.0f, 64.0f},
                                    "II", kPanelButton);
   bindButton(pause, build.director, "Pause");
   build.timer.buttonPaused = &pause;

@@ -65,16 +65,16 @@ void buildHud(LevelSceneBuild& build) {
   GameObject& hud = stretchedObject(build.scene, build.ui, "HUD");
   build.hud = &hud;
   // Below the banner strip: the time in the middle, coins on the right, pause on the left.
-  block(build.scene, hud, "TimeBack", {640.0f, 128.0f}, {170.0f, 54.0f},
+  block(build.scene, hud, "TimeBack", {640.0f, kHudRowY}, {170.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
   build.timer.timeTM =
-      &label(build.scene, hud, "Time", {640.0f, 128.0f}, {160.0f, 50.0f}, "0:0", 34.0f, kWhite);
-  block(build.scene, hud, "CoinBack", {1150.0f, 128.0f}, {190.0f, 54.0f},
+      &label(build.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:0", 34.0f, kWhite);
+  block(build.scene, hud, "CoinBack", {1150.0f, kHudRowY}, {190.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
-  block(build.scene, hud, "Coin", {1085.0f, 128.0f}, {34.0f, 34.0f}, kGold);
+  block(build.scene, hud, "Coin", {1085.0f, kHudRowY}, {38.0f, 38.0f}, kWhite).sprite = coinIcon();
   auto& coins = hud.addComponent<CoinLabel>();
   coins.label =
-      &label(build.scene, hud, "Coins", {1170.0f, 128.0f}, {130.0f, 50.0f}, "0", 30.0f, kGold);
+      &label(build.scene, hud, "Coins", {1170.0f, kHudRowY}, {130.0f, 50.0f}, "0", 30.0f, kGold);
   auto& banner = hud.addComponent<ShowBannerAds>();
   banner._BannerPosition = BannerPosition::TopCenter;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "scenes/ui_builder.h"
 
 namespace vondra {
 class set_controls;
@@ -17,6 +18,6 @@ namespace vondra::scenes {
 set_controls& buildLevelOptionsPanel(platform::Scene& scene, platform::GameObject& parent,
                                      platform::GameObject& drivingControls,
                                      platform::GameObject& drivingCamera,
-                                     platform::Vec2 openButtonAt = {175.0f, 128.0f});
+                                     platform::Vec2 openButtonAt = {175.0f, kHudRowY});
 
 }  // namespace vondra::scenes

@@ -59,7 +59,7 @@ void buildDrivingControls(RaceSceneParts& parts) {
   addDrivingButtons(parts.scene, canvas);
 
   bindButton(
-      colourButton(parts.scene, canvas, "Pause", {70.0f, 128.0f}, {84.0f, 64.0f}, "II", kBlue),
+      colourButton(parts.scene, canvas, "Pause", {70.0f, kHudRowY}, {84.0f, 64.0f}, "II", kBlue),
       director, "pause");
   // The boost burns while the button is held down.
   GameObject& boost = colourButton(parts.scene, canvas, "Boost", {1180.0f, 400.0f},

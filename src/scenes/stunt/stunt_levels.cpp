@@ -13,6 +13,7 @@
 #include "scenes/stunt/stunt_course.h"
 #include "scenes/stunt/stunt_guide.h"
 #include "scenes/stunt/stunt_props.h"
+#include "scenes/ui_builder.h"
 #include "tasks/indicator.h"
 #include "tasks/level.h"
 
@@ -62,8 +63,8 @@ void addHitLimit(LevelSceneParts& parts, GameObject& level, const StuntCourse& c
   limit.bgAudioClips = std::move(bump);
   GameObject* hud = hudOf(parts);
   if (hud == nullptr) return;
-  GameObject& panel = block(parts.scene, *hud, "Hits" + std::to_string(number), {1150.0f, 192.0f},
-                            {190.0f, 54.0f}, kHudShade)
+  GameObject& panel = block(parts.scene, *hud, "Hits" + std::to_string(number),
+                            {1150.0f, kHudRowY + 64.0f}, {190.0f, 54.0f}, kHudShade)
                           .gameObject();
   label(parts.scene, panel, "Caption", {62.0f, 27.0f}, {110.0f, 44.0f}, "HITS LEFT", 20.0f,
         kHitRed);
