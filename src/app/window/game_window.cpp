@@ -28,6 +28,17 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSize& size, bool vsync,
   // Touches reach the interface as finger events only, never also as mouse clicks made up
   // from them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // With no display to reach, say so before SDL tries its drivers: they print their own lines
+  // about what is missing, which are not the game's words.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool driverAsked = asked != nullptr && *asked != '\0';
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!driverAsked && (x11 == nullptr || *x11 == '\0') &&
+      (wayland == nullptr || *wayland == '\0')) {
+    *error = "cannot open a window: there is no display (DISPLAY is not set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -36,14 +47,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSize& size, bool vsync,
   // Without a display SDL falls back on drivers that draw nowhere; a player would see nothing.
   // Asked for by name (SDL_VIDEODRIVER), they are taken as asked.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && (asked == nullptr || *asked == '\0') &&
+  if (driver != nullptr && !driverAsked &&
       (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-    const char* display = SDL_getenv("DISPLAY");
-    *error =
-        display != nullptr && *display != '\0'
-            ? std::string("cannot open a window: the display ") + display + " cannot be reached"
-            : std::string("cannot open a window: there is no display (DISPLAY is not set)");
+    *error = x11 != nullptr && *x11 != '\0'
+                 ? std::string("cannot open a window: the display ") + x11 + " cannot be reached"
+                 : std::string("cannot open a window: the display cannot be reached");
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,8 @@ TEST(NoDisplay, TheWindowedGameStopsWithStatusFourAndNamesHeadless) {
   const std::string err = readAll(dir / "err");
   EXPECT_THAT(err, HasSubstr("vondra: cannot open a window"));
   EXPECT_THAT(err, HasSubstr("--headless"));
+  // Only the game's own words: no line from the drivers it did not try.
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_FALSE(fs::exists(data / "settings.db"));  // stopped before touching the store
   fs::remove_all(dir);
 }
