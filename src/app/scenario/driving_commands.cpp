@@ -16,6 +16,7 @@
 #include "platform/vehicle/auto_driver.h"
 #include "platform/vehicle/autopilot_guide.h"
 #include "platform/vehicle/driving_input.h"
+#include "platform/vehicle/player_driver.h"
 
 namespace vondra::app::scenario {
 
@@ -225,56 +226,114 @@ platform::AutopilotGuide* enabledGuide(const platform::Engine& engine) {
   return nullptr;
 }
 
+// Presses the keys a player would for what the driver wishes: full throttle, brake or reverse,
+// full lock, each once the wish is clear of a small dead band.
+void pressKeysFor(platform::Input& input, const platform::AutoDriver::Wish& wish) {
+  const bool forward = wish.throttle > 0.05f;
+  const bool back = wish.throttle < -0.05f || wish.brake > 0.3f;
+  const bool left = wish.steer < -0.25f;
+  const bool right = wish.steer > 0.25f;
+  input.setHeld(Key::Up, forward);
+  input.setHeld(Key::Down, back && !forward);
+  input.setHeld(Key::Left, left);
+  input.setHeld(Key::Right, right);
+  input.setAxis(platform::kVerticalAxisName, forward ? 1.0f : back ? -1.0f : 0.0f);
+  input.setAxis(platform::kHorizontalAxisName, left ? -1.0f : right ? 1.0f : 0.0f);
+}
+
+void letGoOfKeys(platform::Input& input) {
+  for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) input.setHeld(key, false);
+  input.setAxis(platform::kVerticalAxisName, 0.0f);
+  input.setAxis(platform::kHorizontalAxisName, 0.0f);
+}
+
+// The runner's autopilot: the level's guide says where to go, an AutoDriver works out how. With
+// `keys` it drives through the keyboard as a player does (the car's PlayerDriver reads the keys
+// the runner presses), else the AutoDriver drives the car's controls itself.
+Outcome followTheGuide(ScenarioContext& c, const Arguments& a, bool keys) {
+  platform::Engine& engine = c.session.engine();
+  platform::AutopilotGuide* found = enabledGuide(engine);
+  if (found == nullptr)
+    return Outcome::failure("no enabled AutopilotGuide in scene \"" + engine.activeScene().name() +
+                            "\"");
+  const platform::Handle<platform::Component> guideHandle = found->handle();
+  AutoDriveTakeover takeover(engine);
+  if (!takeover.problem().empty()) return Outcome::failure(takeover.problem());
+  platform::Input& input = engine.input();
+  platform::Handle<platform::Component> player;
+  if (keys) {
+    takeover.driver()->drives = false;
+    if (auto* driver = takeover.car()->getComponent<platform::PlayerDriver>()) {
+      driver->setEnabled(true);
+      player = driver->handle();
+    }
+  }
+
+  const DriveClock clock(engine, a.empty() ? kAutopilotSeconds : *parseSeconds(a[0]));
+  // The level's wishes are read afresh each frame; a scene load that takes the guide or the car
+  // away ends the drive.
+  bool ran = true;
+  while (!clock.over()) {
+    auto* guide = static_cast<platform::AutopilotGuide*>(guideHandle.get());
+    platform::AutoDriver* driver = takeover.driver();
+    if (guide == nullptr || driver == nullptr || !guide->isActiveAndEnabled() || guide->finished())
+      break;
+    GameObject* next = guide->nextTarget();
+    if (next != driver->target) {
+      driver->target = next;
+      driver->restart();
+    }
+    driver->targetSpeed = guide->targetSpeed();
+    if (keys) pressKeysFor(input, driver->wish());
+    if (!c.runFrames(1)) {
+      ran = false;
+      break;
+    }
+  }
+  if (keys) {
+    letGoOfKeys(input);
+    if (platform::AutoDriver* driver = takeover.driver()) driver->drives = true;
+    // The takeover gives the car back to its PlayerDriver as it found it.
+    if (platform::Component* driver = player.get()) driver->setEnabled(false);
+  }
+  if (!ran) return interrupted();
+  // For the record of how long a level takes to drive (shown with --log).
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f", clock.passed());
+  engine.log().write(std::string(keys ? "autopilot keys" : "autopilot") + ": drove " + seconds +
+                     " s in \"" + engine.activeScene().name() + "\"");
+  return Outcome::pass();
+}
+
+std::string checkAutopilot(const Arguments& a) {
+  if (a.empty() || parseSeconds(a[0])) return "";
+  return "\"" + a[0] + "\" is not a number of seconds";
+}
+
 Command autopilot() {
   return {"autopilot",
           "autopilot [SECONDS]",
           0,
           1,
           true,
-          [](const Arguments& a) -> std::string {
-            if (a.empty() || parseSeconds(a[0])) return "";
-            return "\"" + a[0] + "\" is not a number of seconds";
-          },
-          [](ScenarioContext& c, const Arguments& a) {
-            platform::Engine& engine = c.session.engine();
-            platform::AutopilotGuide* found = enabledGuide(engine);
-            if (found == nullptr)
-              return Outcome::failure("no enabled AutopilotGuide in scene \"" +
-                                      engine.activeScene().name() + "\"");
-            const platform::Handle<platform::Component> guideHandle = found->handle();
-            AutoDriveTakeover takeover(engine);
-            if (!takeover.problem().empty()) return Outcome::failure(takeover.problem());
+          checkAutopilot,
+          [](ScenarioContext& c, const Arguments& a) { return followTheGuide(c, a, false); }};
+}
 
-            const DriveClock clock(engine, a.empty() ? kAutopilotSeconds : *parseSeconds(a[0]));
-            // The level's wishes are read afresh each frame; a scene load that takes the guide
-            // or the car away ends the drive.
-            while (!clock.over()) {
-              auto* guide = static_cast<platform::AutopilotGuide*>(guideHandle.get());
-              platform::AutoDriver* driver = takeover.driver();
-              if (guide == nullptr || driver == nullptr || !guide->isActiveAndEnabled() ||
-                  guide->finished())
-                break;
-              GameObject* next = guide->nextTarget();
-              if (next != driver->target) {
-                driver->target = next;
-                driver->restart();
-              }
-              driver->targetSpeed = guide->targetSpeed();
-              if (!c.runFrames(1)) return interrupted();
-            }
-            // For the record of how long a level takes to drive (shown with --log).
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%.1f", clock.passed());
-            engine.log().write("autopilot: drove " + std::string(seconds) + " s in \"" +
-                               engine.activeScene().name() + "\"");
-            return Outcome::pass();
-          }};
+Command autopilotKeys() {
+  return {"autopilot keys",
+          "autopilot keys [SECONDS]",
+          0,
+          1,
+          true,
+          checkAutopilot,
+          [](ScenarioContext& c, const Arguments& a) { return followTheGuide(c, a, true); }};
 }
 
 }  // namespace
 
 std::vector<Command> drivingCommands() {
-  return {hold(), pointer(), physics(), autodrive(), autopilot()};
+  return {hold(), pointer(), physics(), autodrive(), autopilot(), autopilotKeys()};
 }
 
 }  // namespace vondra::app::scenario

@@ -75,6 +75,7 @@ void AutoDriver::onEnable() {
 }
 
 void AutoDriver::onDisable() {
+  if (!drives) return;
   if (CarController* controller = car())
     controller->steer = controller->throttle = controller->brake = controller->handbrake = 0.0f;
 }
@@ -143,6 +144,24 @@ void AutoDriver::steerTowards(CarController& controller, const Vec3& goal, float
 void AutoDriver::onUpdate() {
   CarController* controller = car();
   if (controller == nullptr) return;
+  if (drives) {
+    decide(*controller);
+    wish_ = {controller->steer, controller->throttle, controller->brake};
+    return;
+  }
+  // Decided on the car's own controls, then handed back as they were.
+  const Wish before{controller->steer, controller->throttle, controller->brake};
+  const float handbrake = controller->handbrake;
+  decide(*controller);
+  wish_ = {controller->steer, controller->throttle, controller->brake};
+  controller->steer = before.steer;
+  controller->throttle = before.throttle;
+  controller->brake = before.brake;
+  controller->handbrake = handbrake;
+}
+
+void AutoDriver::decide(CarController& car) {
+  CarController* controller = &car;
   const float deltaTime = engine().time().deltaTime;
   controller->handbrake = 0.0f;
 

@@ -25,6 +25,17 @@ class AutoDriver : public Component {
   float arriveDistance = 1.5f;  // metres from the goal at which it stops
   float waypointRadius = 4.0f;  // metres from a waypoint at which the next one is taken
   bool stopAtGoal = true;       // brake to a stop at the goal (else drive through it)
+  // False: it works out each frame what it would do (`wish`) but leaves the car's controls to
+  // whatever else drives them (the runner then presses the keys a player would).
+  bool drives = true;
+
+  struct Wish {
+    float steer = 0.0f;
+    float throttle = 0.0f;
+    float brake = 0.0f;
+  };
+  // What it set, or would have set, on the car's controls this frame.
+  const Wish& wish() const { return wish_; }
 
   // Where it is heading now; null when it has nowhere to go.
   GameObject* currentGoal() const;
@@ -39,10 +50,12 @@ class AutoDriver : public Component {
 
  private:
   CarController* car();
+  void decide(CarController& car);
   void steerTowards(CarController& car, const Vec3& goal, float wantedSpeed);
   float speedFor(const Vec3& position, const Vec3& goal) const;
 
   CarController* car_ = nullptr;
+  Wish wish_;
   std::size_t waypoint_ = 0;
   bool arrived_ = false;
   float stuckSeconds_ = 0.0f;

@@ -103,5 +103,25 @@ TEST_F(AutoDriverTest, NoGoalBrakesAndDisabledLetsGo) {
   EXPECT_EQ(car->brake, 0.0f);
 }
 
+TEST_F(AutoDriverTest, NotDrivingItWishesWithoutTouchingTheControls) {
+  build([](Scene& s) { addMarker(s, "Goal", Vec3{-30.0f, 0.0f, 30.0f}); });
+  driver->target = &world.object("Goal");
+  driver->drives = false;
+  auto* car = world.object("Car").getComponent<CarController>();
+  car->steer = 0.1f;
+  car->throttle = 0.2f;
+  world.frames(2);
+  EXPECT_LT(driver->wish().steer, -0.5f) << "the goal is ahead on the left";
+  EXPECT_GT(driver->wish().throttle, 0.5f);
+  EXPECT_FLOAT_EQ(car->steer, 0.1f) << "the controls stay as the other driver left them";
+  EXPECT_FLOAT_EQ(car->throttle, 0.2f);
+  driver->setEnabled(false);
+  EXPECT_FLOAT_EQ(car->throttle, 0.2f) << "nor does it let go of controls it never held";
+  driver->setEnabled(true);
+  driver->drives = true;
+  world.frames(1);
+  EXPECT_FLOAT_EQ(car->steer, driver->wish().steer) << "driving again, it steers";
+}
+
 }  // namespace
 }  // namespace vondra::platform
