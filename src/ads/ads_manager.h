@@ -10,6 +10,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/one_time_log.h"
 
 namespace vondra {
 
@@ -199,7 +200,7 @@ class AdsManager : public platform::Component {
                                        Handler failed);
 
   bool isDuplicate_ = false;
-  bool missingSdkLogged_ = false;
+  platform::OneTimeLog faults_;
 };
 
 }  // namespace vondra
