@@ -1,7 +1,7 @@
 // Only a build with the window has these.
 #if defined(VONDRA_HAS_WINDOW)
 
-#include "app/window/clip_synth.h"
+#include "app/audio/clip_synth.h"
 
 #include <gtest/gtest.h>
 
