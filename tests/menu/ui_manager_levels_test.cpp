@@ -11,6 +11,7 @@
 #include "menu/menu_fixture.h"
 #include "platform/ui/selection.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::menu_test {
 namespace {
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelPress,
                                            SaveCase{"Stunt", "Level", ""},
                                            SaveCase{"Parking", "Level", ""},
                                            SaveCase{"Race", "StuntLevel", "Race Levelno 4 Select"},
-                                           SaveCase{"", "", ""}));
+                                           SaveCase{"", "", ""}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(LevelSelection, TheLastPressWins) {
   settings->setString(keys::Mode, "Wash");
@@ -193,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStart,
                                            StartCase{"Race", "RacingScene"},
                                            StartCase{"Stunt", "MainMenu"},
                                            StartCase{"Parking", "MainMenu"},
-                                           StartCase{"", "MainMenu"}));
+                                           StartCase{"", "MainMenu"}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 }  // namespace
 }  // namespace vondra::menu_test

@@ -12,6 +12,7 @@
 #include "menu/menu_fixture.h"
 #include "platform/vehicle/steering_input.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::menu_test {
 namespace {
@@ -70,13 +71,15 @@ TEST_P(UiManagerMuteRule, MutesTheMenuMusicUnlessTheSoundIsExactlyOn) {
   EXPECT_EQ(music->mute, c.muted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiManagerMuteRule,
-                         ::testing::Values(MuteCase{"", "off", false, "On"},  // first start
-                                           MuteCase{"On", "off", true, "off"},
-                                           MuteCase{"On", "Off", true, "Off"},
-                                           MuteCase{"On", "OFF", true, "OFF"},
-                                           MuteCase{"On", "", true, ""},
-                                           MuteCase{"On", "On", false, "On"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiManagerMuteRule,
+    ::testing::Values(MuteCase{"", "off", false, "On"},  // first start
+                      MuteCase{"On", "off", true, "off"}, MuteCase{"On", "Off", true, "Off"},
+                      MuteCase{"On", "OFF", true, "OFF"}, MuteCase{"On", "", true, ""},
+                      MuteCase{"On", "On", false, "On"}),
+    [](const auto& info) {
+      return vondra::test::caseName("start", info.param.start, "audio", info.param.audio);
+    });
 
 TEST_F(UiManagerStart, ShowsTheStoredCarWithItsLock) {
   settings->setString(keys::Start, "On");
@@ -104,7 +107,10 @@ TEST_P(UiManagerStoredCarGuard, AStoredCarPastTheShowroomLogsOnceAndShowsTheFirs
   EXPECT_EQ(selectLabel(), "Select");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiManagerStoredCarGuard, ::testing::Values(4, 99, -1));
+INSTANTIATE_TEST_SUITE_P(Cases, UiManagerStoredCarGuard, ::testing::Values(4, 99, -1),
+                         [](const auto& info) {
+                           return vondra::test::caseName("car", info.param);
+                         });
 
 using UiManagerFrame = MenuFixture;
 
@@ -302,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{&UI_Manager::WashMode, "Wash", " WashMode Select"},
                       ModeCase{&UI_Manager::StuntMode, "Stunt", ""},
                       ModeCase{&UI_Manager::parkMode, "Parking", ""},
-                      ModeCase{&UI_Manager::racingMode, "Race", " RaceMode Select"}));
+                      ModeCase{&UI_Manager::racingMode, "Race", " RaceMode Select"}),
+    [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(UiManagerPanels, ControlsChooseTheSteeringForTheWholeRun) {
   start();
