@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ TEST_F(LevelSelection, AFreshStoreOpensOnlyTheFirstLevelOfEachMode) {
                {&UI_Manager::parkMode, 10},
                {&UI_Manager::racingMode, 8}};
   for (const auto& mode : modes) {
-    (manager->*mode.press)();
+    std::invoke(mode.press, *manager);
     EXPECT_EQ(looks(), expected(mode.count, {})) << settings->getString(keys::Mode);
   }
 }

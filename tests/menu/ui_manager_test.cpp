@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -292,7 +293,7 @@ class UiManagerModes : public MenuFixture, public ::testing::WithParamInterface<
 TEST_P(UiManagerModes, StoresTheModeAndRecordsOnlyTheWashAndRaceChoices) {
   const ModeCase& c = GetParam();
   start();
-  (manager->*c.press)();
+  std::invoke(c.press, *manager);
   EXPECT_EQ(settings->getString(keys::Mode), c.mode);
   if (*c.event != '\0')
     EXPECT_THAT(analytics->events(), ElementsAre(std::string("Mode_started_") + c.event));
@@ -320,7 +321,7 @@ TEST_F(UiManagerPanels, ControlsChooseTheSteeringForTheWholeRun) {
                {&UI_Manager::Steering, platform::SteeringMode::SteeringWheel},
                {&UI_Manager::Button, platform::SteeringMode::Buttons}};
   for (const auto& c : cases) {
-    (manager->*c.press)();
+    std::invoke(c.press, *manager);
     EXPECT_EQ(platform::SteeringInput::mode, c.mode);
   }
 }
