@@ -251,10 +251,7 @@ std::function<void(const AdError&)> AdsManager::failureFor(Handler handler) cons
 
 platform::AdsSdk* AdsManager::sdk() {
   if (engine().hasService<platform::AdsSdk>()) return &engine().service<platform::AdsSdk>();
-  if (!missingSdkLogged_) {
-    missingSdkLogged_ = true;
-    engine().log().write("AdsManager: no ads SDK in this run; no ad is requested");
-  }
+  faults_.write(engine().log(), "AdsManager: no ads SDK in this run; no ad is requested");
   return nullptr;
 }
 

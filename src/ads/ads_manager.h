@@ -10,6 +10,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/one_time_log.h"
 
 namespace vondra {
 
@@ -209,7 +210,7 @@ class AdsManager : public platform::Component {
   std::shared_ptr<platform::RewardedInterstitialAd> rewardedInterstitialOnShow_;
 
   bool isDuplicate_ = false;
-  bool missingSdkLogged_ = false;
+  platform::OneTimeLog faults_;
 };
 
 }  // namespace vondra

@@ -7,6 +7,7 @@
 #include "level/level_outcome.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/unset_field.h"
 #include "platform/device/device.h"
 #include "platform/render/light.h"
 #include "platform/store/settings.h"
@@ -93,24 +94,12 @@ void GamePlay::say(std::string_view line) {
 }
 
 void GamePlay::setShown(GameObject* object, bool shown, std::string_view field) {
-  if (object == nullptr) {
-    say(std::string(field) + " is not set; step skipped");
-    return;
-  }
-  object->setActive(shown);
+  platform::showOrLog(engine().log(), "GamePlay", object, shown, field);
 }
 
 GameObject* GamePlay::entry(const std::vector<GameObject*>& list, int index,
                             std::string_view field) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    say(std::string(field) + " has no entry " + std::to_string(index) + " (" +
-        std::to_string(list.size()) + " entries); step skipped");
-    return nullptr;
-  }
-  GameObject* object = list[static_cast<std::size_t>(index)];
-  if (object == nullptr)
-    say(std::string(field) + "[" + std::to_string(index) + "] is not set; step skipped");
-  return object;
+  return platform::entryOrLog(engine().log(), "GamePlay", list, index, field);
 }
 
 GameObject* GamePlay::uiChild(int index) {

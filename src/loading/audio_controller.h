@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "loading/one_time_log.h"
 #include "platform/core/component.h"
+#include "platform/core/one_time_log.h"
 
 namespace vondra::platform {
 class AudioSource;
@@ -31,7 +31,7 @@ class AudioController : public platform::Component {
   void showSprite(const std::shared_ptr<platform::Sprite>& sprite);
   void setMuted(bool muted);
 
-  OneTimeLog faults_;
+  platform::OneTimeLog faults_;
 };
 
 }  // namespace vondra

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loading/one_time_log.h"
 #include "platform/core/component.h"
+#include "platform/core/one_time_log.h"
 
 namespace vondra::platform {
 class Image;
@@ -23,7 +23,7 @@ class LoadingWait1 : public platform::Component {
   void onUpdate() override;
 
  private:
-  OneTimeLog faults_;
+  platform::OneTimeLog faults_;
 };
 
 }  // namespace vondra

@@ -8,6 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/unset_field.h"
 #include "platform/device/device.h"
 #include "platform/render/material.h"
 #include "platform/store/settings.h"
@@ -97,34 +98,16 @@ const platform::TypeInfo& UI_Manager::staticType() {
 // ---- guards ----
 
 void UI_Manager::missing(std::string_view field) {
-  engine().log().write("UI_Manager: " + std::string(field) + " is not set; step skipped");
-}
-
-void UI_Manager::warnOnce(const std::string& line) {
-  if (warned_.insert(line).second) engine().log().write(line);
+  platform::logUnset(engine().log(), "UI_Manager", field);
 }
 
 void UI_Manager::setShown(GameObject* object, bool shown, std::string_view field) {
-  if (object == nullptr) {
-    missing(field);
-    return;
-  }
-  object->setActive(shown);
+  platform::showOrLog(engine().log(), "UI_Manager", object, shown, field);
 }
 
 GameObject* UI_Manager::entry(const std::vector<GameObject*>& list, int index,
                               std::string_view field) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    engine().log().write("UI_Manager: " + std::string(field) + " has no entry " +
-                         std::to_string(index) + " (" + std::to_string(list.size()) +
-                         " entries); step skipped");
-    return nullptr;
-  }
-  if (list[static_cast<std::size_t>(index)] == nullptr) {
-    missing(std::string(field) + "[" + std::to_string(index) + "]");
-    return nullptr;
-  }
-  return list[static_cast<std::size_t>(index)];
+  return platform::entryOrLog(engine().log(), "UI_Manager", list, index, field);
 }
 
 platform::AudioSource* UI_Manager::menuMusic() {
@@ -176,23 +159,24 @@ void UI_Manager::onUpdate() {
   if (scene().skybox != nullptr)
     scene().skybox->setFloat(kSkyRotation, static_cast<float>(engine().time().time) * rotatespeed);
   else
-    warnOnce("UI_Manager: the scene has no sky material; the sky does not turn");
+    faults_.write(engine().log(),
+                  "UI_Manager: the scene has no sky material; the sky does not turn");
 
   if (score != nullptr)
     score->text = std::to_string(engine().settings().getInt(keys::Score, 0));
   else
-    warnOnce("UI_Manager: score is not set; the balance is not shown");
+    faults_.write(engine().log(), "UI_Manager: score is not set; the balance is not shown");
 
   if (CarsSelection == nullptr || !CarsSelection->activeInHierarchy()) return;
   const int last = static_cast<int>(Cars.size()) - 1;
   if (GameObject* next = CarsSelection->findChild("Next"))
     next->setActive(CurrentActiveCarIndex < last);
   else
-    warnOnce("UI_Manager: CarsSelection has no child \"Next\"");
+    faults_.write(engine().log(), "UI_Manager: CarsSelection has no child \"Next\"");
   if (GameObject* previous = CarsSelection->findChild("Previous"))
     previous->setActive(CurrentActiveCarIndex > 0);
   else
-    warnOnce("UI_Manager: CarsSelection has no child \"Previous\"");
+    faults_.write(engine().log(), "UI_Manager: CarsSelection has no child \"Previous\"");
 }
 
 // ---- engine start and main panel ----

@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/one_time_log.h"
 #include "platform/render/sprite.h"
 
 namespace vondra::platform {
@@ -151,10 +151,9 @@ class UI_Manager : public platform::Component {
   platform::GameObject* entry(const std::vector<platform::GameObject*>& list, int index,
                               std::string_view field);
   void missing(std::string_view field);
-  // For the per-frame steps: the same line only once, not sixty times a second.
-  void warnOnce(const std::string& line);
 
-  std::set<std::string> warned_;
+  // For the per-frame steps: the same line only once, not sixty times a second.
+  platform::OneTimeLog faults_;
   std::mt19937 random_{std::random_device{}()};
 };
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/unset_field.h"
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
 #include "platform/io/file_download.h"
@@ -46,11 +47,7 @@ const platform::TypeInfo& AdsConsentFirstController::staticType() {
 }
 
 void AdsConsentFirstController::setShown(GameObject* panel, bool shown, const char* fieldName) {
-  if (panel == nullptr) {
-    engine().log().write(std::string("AdsConsentFirstController: ") + fieldName + " is not set");
-    return;
-  }
-  panel->setActive(shown);
+  platform::showOrLog(engine().log(), "AdsConsentFirstController", panel, shown, fieldName);
 }
 
 void AdsConsentFirstController::onStart() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_test_scene.h"
+#include "support/case_name.h"
 
 namespace vondra::ads_test {
 namespace {
@@ -39,11 +40,14 @@ TEST_P(AdsManagerInterstitialFallback, AFailedHighLoadRequestsTheNextTierInUseAf
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LowerTiers, AdsManagerInterstitialFallback,
-                         ::testing::Values(FallbackCase{true, true, kMedium},
-                                           FallbackCase{true, false, kMedium},
-                                           FallbackCase{false, true, kNormal},
-                                           FallbackCase{false, false, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    LowerTiers, AdsManagerInterstitialFallback,
+    ::testing::Values(FallbackCase{true, true, kMedium}, FallbackCase{true, false, kMedium},
+                      FallbackCase{false, true, kNormal}, FallbackCase{false, false, -1}),
+    [](const auto& info) {
+      return vondra::test::caseName(info.param.medium ? "medium_on" : "medium_off",
+                                    info.param.normal ? "normal_on" : "normal_off");
+    });
 
 TEST_F(AdsManagerInterstitial, TheChainRunsDownToNormalAndEndsThere) {
   start();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads_test_scene.h"
+#include "support/case_name.h"
 
 namespace vondra::ads_test {
 namespace {
@@ -94,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(MemoryAndNetwork, AdsManagerGate,
                          ::testing::Values(GateCase{1023, 4096, true, false},
                                            GateCase{4096, 1023, true, false},
                                            GateCase{1024, 1024, true, true},
-                                           GateCase{1024, 1024, false, false}));
+                                           GateCase{1024, 1024, false, false}),
+                         [](const auto& info) {
+                           return vondra::test::caseName("system", info.param.systemMB, "graphics",
+                                                         info.param.graphicsMB,
+                                                         info.param.online ? "online" : "offline");
+                         });
 
 TEST_F(AdsManagerTest, TestAdsRequestTheSdkSampleUnitInEveryTier) {
   start([](AdsManager& m) { m.isTestAds = true; });

@@ -9,6 +9,7 @@
 #include "level/level_fixture.h"
 #include "platform/ui/selection.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::level_test {
 namespace {
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Locks,
                          ::testing::Values(LockCase{"Wash", keys::LevelPrefix, true},
                                            LockCase{"Stunt", keys::StuntLevelPrefix, true},
                                            LockCase{"Parking", keys::ParkLevelPrefix, true},
-                                           LockCase{"Race", keys::StuntLevelPrefix, false}));
+                                           LockCase{"Race", keys::StuntLevelPrefix, false}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(NextLevel, FewerLockedLooksThanButtonsAreLoggedAndTheOpenButtonsStillRefreshed) {
   layout.lockedLevelButtons = 3;
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveLevel,
     ::testing::Values(SaveCase{"5", "5", true, nullptr}, SaveCase{"1", "1", true, nullptr},
                       SaveCase{"Back", "2", false, "\"Back\" is not a level number"},
-                      SaveCase{nullptr, "2", false, "with no selected level button"}));
+                      SaveCase{nullptr, "2", false, "with no selected level button"}),
+    [](const auto& info) { return vondra::test::caseName("button", info.param.button); });
 
 TEST_F(NextLevel, NextLevelReloadsTheRunningSceneWithTheStoredLevel) {
   store(keys::Mode, "Parking");

@@ -8,6 +8,7 @@
 
 #include "level/level_fixture.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::level_test {
 namespace {
@@ -45,13 +46,13 @@ TEST_P(TimeScaleButton, LevelsTwoAndThreeDropThePlaneOthersShowTheControls) {
   EXPECT_EQ(timeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TimeScaleButton,
-                         ::testing::Values(TimeScaleCase{"1", true, false, true},
-                                           TimeScaleCase{"2", false, true, false},
-                                           TimeScaleCase{"3", false, true, false},
-                                           TimeScaleCase{"5", true, false, true},
-                                           // No content for 9: level 1 is played.
-                                           TimeScaleCase{"9", true, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TimeScaleButton,
+    ::testing::Values(TimeScaleCase{"1", true, false, true}, TimeScaleCase{"2", false, true, false},
+                      TimeScaleCase{"3", false, true, false}, TimeScaleCase{"5", true, false, true},
+                      // No content for 9: level 1 is played.
+                      TimeScaleCase{"9", true, false, true}),
+    [](const auto& info) { return vondra::test::caseName("level", info.param.level); });
 
 TEST_F(Options, HelpShowsTheLevelsPlaqueForThreeSeconds) {
   store(keys::Level, "3");

@@ -7,6 +7,7 @@
 
 #include "level/level_fixture.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::level_test {
 namespace {
@@ -87,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{nullptr, 0, 1, 0, "level 0 has no content"},
                       StoredCase{"abc", 0, 1, 0, "\"abc\" is not a level number"},
                       StoredCase{"2", 3, 2, 0, "SelectedVehicle 3 is not a car"},
-                      StoredCase{"2", -1, 2, 0, "SelectedVehicle -1 is not a car"}));
+                      StoredCase{"2", -1, 2, 0, "SelectedVehicle -1 is not a car"}),
+    [](const auto& info) {
+      return vondra::test::caseName("level", info.param.level, "car", info.param.car);
+    });
 
 TEST_F(LevelSetUp, MissingMarkersAndLevelsAreLoggedAndSkipped) {
   store(keys::Level, "2");
@@ -118,12 +122,14 @@ TEST_P(StartRules, MuteByTheSoundSwitchAndRunTheClockForTheLevelModes) {
   EXPECT_TRUE(engine.service<platform::Device>().screenNeverSleeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartRules,
-                         ::testing::Values(StartCase{"Wash", "On", false, 1.0f},
-                                           StartCase{"Stunt", "off", true, 1.0f},
-                                           StartCase{"Parking", "", true, 1.0f},
-                                           StartCase{"Race", "On", false, 0.0f},
-                                           StartCase{"", "ON", true, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRules,
+    ::testing::Values(StartCase{"Wash", "On", false, 1.0f}, StartCase{"Stunt", "off", true, 1.0f},
+                      StartCase{"Parking", "", true, 1.0f}, StartCase{"Race", "On", false, 0.0f},
+                      StartCase{"", "ON", true, 0.0f}),
+    [](const auto& info) {
+      return vondra::test::caseName(info.param.mode, "audio", info.param.audio);
+    });
 
 }  // namespace
 }  // namespace vondra::level_test

@@ -7,6 +7,7 @@
 
 #include "level/outcome_fixture.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::level_test {
 namespace {
@@ -56,7 +57,8 @@ TEST_P(GoalTags, OnlyThePlayerAndItsBodyComplete) {
 INSTANTIATE_TEST_SUITE_P(Tags, GoalTags,
                          ::testing::Values(TagCase{"Player", true}, TagCase{"body", true},
                                            TagCase{"bus", false}, TagCase{"player", false},
-                                           TagCase{"Body ", false}));
+                                           TagCase{"Body ", false}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.tag); });
 
 TEST_F(GoalZone, TheZoneFiresOncePerLevel) {
   play("1");

@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace vondra::loading_test {
@@ -104,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"off", true, false}, StoredCase{"off", false, false},
                       StoredCase{"Off", true, false}, StoredCase{"OFF", false, false},
                       StoredCase{std::nullopt, true, false}, StoredCase{"", false, false},
-                      StoredCase{"on", true, false}));
+                      StoredCase{"on", true, false}),
+    [](const auto& info) {
+      return vondra::test::caseName(info.param.stored ? *info.param.stored : "nothing_stored",
+                                    info.param.toggleOn ? "toggle_on" : "toggle_off");
+    });
 
 TEST_F(SoundSwitch, TogglingStoresTheChoiceAndMutesByIt) {
   settings->setString(keys::Audio, "On");

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::loading_test {
 namespace {
@@ -94,7 +95,11 @@ TEST_P(HoldToStartFrameRates, EachStepLastsAtLeastAHundredthOfASecondAndOneFrame
 INSTANTIATE_TEST_SUITE_P(Rates, HoldToStartFrameRates,
                          ::testing::Values(FrameRateCase{1.0f / 30.0f, 51},
                                            FrameRateCase{1.0f / 60.0f, 51},
-                                           FrameRateCase{0.005f, 102}));
+                                           FrameRateCase{0.005f, 102}),
+                         [](const auto& info) {
+                           return vondra::test::caseName(
+                               static_cast<int>(1.0f / info.param.frameLength + 0.5f), "fps");
+                         });
 
 TEST_F(HoldToStartScreen, TwoPressesDrainSideBySideAboutTwiceAsFast) {
   open();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loading_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::loading_test {
 namespace {
@@ -40,7 +41,10 @@ TEST_P(IntroWaitTimes, LoadsTheMenuByBuildIndexOnceItsWaitIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, IntroWaitTimes,
                          ::testing::Values(WaitCase{2.0f, 121}, WaitCase{0.5f, 31},
-                                           WaitCase{5.0f, 301}));
+                                           WaitCase{5.0f, 301}),
+                         [](const auto& info) {
+                           return vondra::test::caseName(info.param.waitTime, "s");
+                         });
 
 TEST_F(IntroWait, APausedGameHoldsTheSplash) {
   start(2.0f);

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::loading_test {
 namespace {
@@ -66,7 +67,8 @@ TEST_P(ModeLoadingScenes, LoadsTheModesLevelSceneWhenTheBarIsFullInThe334thFrame
 INSTANTIATE_TEST_SUITE_P(Modes, ModeLoadingScenes,
                          ::testing::Values(ModeCase{"Wash", "VondraWash"},
                                            ModeCase{"Stunt", "VondraStunt"},
-                                           ModeCase{"Parking", "VondraParking"}));
+                                           ModeCase{"Parking", "VondraParking"}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(ModeLoadingScreen, MovesPerFrameEvenWhileTheGameIsPaused) {
   settings->setString(keys::Mode, "Stunt");
@@ -89,7 +91,8 @@ TEST_P(OtherModes, StayOnTheFullBarLoadNothingAndLogOnce) {
             1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OtherModes, ::testing::Values("Race", "", "wash", "Wash "));
+INSTANTIATE_TEST_SUITE_P(Modes, OtherModes, ::testing::Values("Race", "", "wash", "Wash "),
+                         [](const auto& info) { return vondra::test::caseName(info.param); });
 
 TEST_F(ModeLoadingScreen, AFullBarLoadsInTheFrameAfterAModeIsStored) {
   open();  // no mode stored

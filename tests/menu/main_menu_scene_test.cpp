@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -104,7 +105,7 @@ TEST_F(MainMenuScene, AFreshStoreStartsOnTheHoldScreenWithSoundAndOnlyTheFreeCar
   EXPECT_FALSE(manager->LockIcon->activeSelf());
   for (void (UI_Manager::*mode)() : {&UI_Manager::WashMode, &UI_Manager::StuntMode,
                                      &UI_Manager::parkMode, &UI_Manager::racingMode}) {
-    (manager->*mode)();
+    std::invoke(mode, *manager);
     for (GameObject* open : manager->Levels) EXPECT_FALSE(open->activeSelf()) << open->name;
   }
   GameObject* levelOne = manager->LevelSelection->findChild("Grid/1");

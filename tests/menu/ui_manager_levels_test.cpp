@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "menu/menu_fixture.h"
 #include "platform/ui/selection.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::menu_test {
 namespace {
@@ -58,7 +60,7 @@ TEST_F(LevelSelection, AFreshStoreOpensOnlyTheFirstLevelOfEachMode) {
                {&UI_Manager::parkMode, 10},
                {&UI_Manager::racingMode, 8}};
   for (const auto& mode : modes) {
-    (manager->*mode.press)();
+    std::invoke(mode.press, *manager);
     EXPECT_EQ(looks(), expected(mode.count, {})) << settings->getString(keys::Mode);
   }
 }
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelPress,
                                            SaveCase{"Stunt", "Level", ""},
                                            SaveCase{"Parking", "Level", ""},
                                            SaveCase{"Race", "StuntLevel", "Race Levelno 4 Select"},
-                                           SaveCase{"", "", ""}));
+                                           SaveCase{"", "", ""}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(LevelSelection, TheLastPressWins) {
   settings->setString(keys::Mode, "Wash");
@@ -193,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStart,
                                            StartCase{"Race", "RacingScene"},
                                            StartCase{"Stunt", "MainMenu"},
                                            StartCase{"Parking", "MainMenu"},
-                                           StartCase{"", "MainMenu"}));
+                                           StartCase{"", "MainMenu"}),
+                         [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 }  // namespace
 }  // namespace vondra::menu_test

@@ -7,6 +7,7 @@
 
 #include "menu/menu_fixture.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::menu_test {
 namespace {
@@ -115,7 +116,10 @@ TEST_P(ShowroomBuying, TheFirstPressBuysWhenTheCoinsReachThePriceTheSecondSelect
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowroomBuying,
                          ::testing::Values(BuyCase{4000, false, 4000}, BuyCase{4999, false, 4999},
-                                           BuyCase{5000, true, 0}, BuyCase{6000, true, 1000}));
+                                           BuyCase{5000, true, 0}, BuyCase{6000, true, 1000}),
+                         [](const auto& info) {
+                           return vondra::test::caseName("balance", info.param.balance);
+                         });
 
 TEST_F(Showroom, ABoughtCarStaysOpenOnTheNextStart) {
   settings->setString(keys::numbered(keys::VehiclePrefix, 2), "Unlocked");
@@ -169,7 +173,10 @@ TEST_P(ShowroomCarGuard, AStoredDirectCarPastTheShowroomLogsAndChangesNothing) {
   EXPECT_EQ(selectLabel(), "Select");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShowroomCarGuard, ::testing::Values(4, 50, -1));
+INSTANTIATE_TEST_SUITE_P(Cases, ShowroomCarGuard, ::testing::Values(4, 50, -1),
+                         [](const auto& info) {
+                           return vondra::test::caseName("car", info.param);
+                         });
 
 TEST_F(Showroom, APriceListShorterThanTheCarsLogsAndSellsNothing) {
   start();

@@ -6,12 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "menu/menu_fixture.h"
 #include "platform/vehicle/steering_input.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra::menu_test {
 namespace {
@@ -70,13 +72,15 @@ TEST_P(UiManagerMuteRule, MutesTheMenuMusicUnlessTheSoundIsExactlyOn) {
   EXPECT_EQ(music->mute, c.muted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiManagerMuteRule,
-                         ::testing::Values(MuteCase{"", "off", false, "On"},  // first start
-                                           MuteCase{"On", "off", true, "off"},
-                                           MuteCase{"On", "Off", true, "Off"},
-                                           MuteCase{"On", "OFF", true, "OFF"},
-                                           MuteCase{"On", "", true, ""},
-                                           MuteCase{"On", "On", false, "On"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiManagerMuteRule,
+    ::testing::Values(MuteCase{"", "off", false, "On"},  // first start
+                      MuteCase{"On", "off", true, "off"}, MuteCase{"On", "Off", true, "Off"},
+                      MuteCase{"On", "OFF", true, "OFF"}, MuteCase{"On", "", true, ""},
+                      MuteCase{"On", "On", false, "On"}),
+    [](const auto& info) {
+      return vondra::test::caseName("start", info.param.start, "audio", info.param.audio);
+    });
 
 TEST_F(UiManagerStart, ShowsTheStoredCarWithItsLock) {
   settings->setString(keys::Start, "On");
@@ -104,7 +108,10 @@ TEST_P(UiManagerStoredCarGuard, AStoredCarPastTheShowroomLogsOnceAndShowsTheFirs
   EXPECT_EQ(selectLabel(), "Select");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiManagerStoredCarGuard, ::testing::Values(4, 99, -1));
+INSTANTIATE_TEST_SUITE_P(Cases, UiManagerStoredCarGuard, ::testing::Values(4, 99, -1),
+                         [](const auto& info) {
+                           return vondra::test::caseName("car", info.param);
+                         });
 
 using UiManagerFrame = MenuFixture;
 
@@ -286,7 +293,7 @@ class UiManagerModes : public MenuFixture, public ::testing::WithParamInterface<
 TEST_P(UiManagerModes, StoresTheModeAndRecordsOnlyTheWashAndRaceChoices) {
   const ModeCase& c = GetParam();
   start();
-  (manager->*c.press)();
+  std::invoke(c.press, *manager);
   EXPECT_EQ(settings->getString(keys::Mode), c.mode);
   if (*c.event != '\0')
     EXPECT_THAT(analytics->events(), ElementsAre(std::string("Mode_started_") + c.event));
@@ -302,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{&UI_Manager::WashMode, "Wash", " WashMode Select"},
                       ModeCase{&UI_Manager::StuntMode, "Stunt", ""},
                       ModeCase{&UI_Manager::parkMode, "Parking", ""},
-                      ModeCase{&UI_Manager::racingMode, "Race", " RaceMode Select"}));
+                      ModeCase{&UI_Manager::racingMode, "Race", " RaceMode Select"}),
+    [](const auto& info) { return vondra::test::caseName(info.param.mode); });
 
 TEST_F(UiManagerPanels, ControlsChooseTheSteeringForTheWholeRun) {
   start();
@@ -313,7 +321,7 @@ TEST_F(UiManagerPanels, ControlsChooseTheSteeringForTheWholeRun) {
                {&UI_Manager::Steering, platform::SteeringMode::SteeringWheel},
                {&UI_Manager::Button, platform::SteeringMode::Buttons}};
   for (const auto& c : cases) {
-    (manager->*c.press)();
+    std::invoke(c.press, *manager);
     EXPECT_EQ(platform::SteeringInput::mode, c.mode);
   }
 }

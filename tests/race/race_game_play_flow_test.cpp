@@ -7,6 +7,7 @@
 #include <string>
 
 #include "race/race_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::race_test {
 namespace {
@@ -64,7 +65,8 @@ TEST_P(RaceLeave, LoadsItsSceneAtTheEndOfTheFrameAndRecordsItsEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, RaceLeave,
     ::testing::Values(LeaveCase{"restartLevel", "RacingScene", "RacingMode_RestartBtn Select"},
-                      LeaveCase{"home", "MainMenu", "RacingMode_HomeBtn Select"}));
+                      LeaveCase{"home", "MainMenu", "RacingMode_HomeBtn Select"}),
+    [](const auto& info) { return vondra::test::caseName(info.param.operation); });
 
 TEST_F(RaceFlow, NextShowsTheSelectionThreeAndAHalfSecondsLaterWithOneInterstitialBetween) {
   store(keys::numbered(keys::StuntLevelPrefix, 3), "unlocked");
@@ -126,7 +128,10 @@ TEST_P(RaceFlags, AnyTextOpensTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RaceFlags,
                          ::testing::Values(FlagCase{nullptr, false}, FlagCase{"", false},
-                                           FlagCase{"unlocked", true}, FlagCase{"x", true}));
+                                           FlagCase{"unlocked", true}, FlagCase{"x", true}),
+                         [](const auto& info) {
+                           return vondra::test::caseName("flag", info.param.flag);
+                         });
 
 TEST_F(RaceFlow, WashLockerReadsTheWashFlags) {
   store(keys::numbered(keys::LevelPrefix, 2), "unlocked");
@@ -182,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RaceSaveLevel,
     ::testing::Values(SaveCase{"4", "4", true, nullptr}, SaveCase{"1", "1", true, nullptr},
                       SaveCase{"Back", "2", false, "\"Back\" is not a level number"},
-                      SaveCase{nullptr, "2", false, "with no selected level button"}));
+                      SaveCase{nullptr, "2", false, "with no selected level button"}),
+    [](const auto& info) { return vondra::test::caseName("button", info.param.button); });
 
 TEST_F(RaceFlow, NextLevelReloadsTheSceneForTheChosenLevelAfterAnInterstitial) {
   store(keys::StuntLevel, "1");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "race/race_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::race_test {
 namespace {
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SteeringCase{"Tilt", SteeringMode::Tilt, "RacingMode_Tilt Select"},
                       SteeringCase{"Button", SteeringMode::Buttons, "RacingMode_Buttons Select"},
                       SteeringCase{"Steering", SteeringMode::SteeringWheel,
-                                   "RacingMode_streeing Select"}));
+                                   "RacingMode_streeing Select"}),
+    [](const auto& info) { return vondra::test::caseName(info.param.operation); });
 
 struct BoostCase {
   bool on;
@@ -68,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaceBoost,
                          ::testing::Values(BoostCase{true, 1.0f, 8.0f},
                                            BoostCase{false, 1.0f, 6.5f},
                                            BoostCase{true, 0.0f, 0.0f},  // during a pause
-                                           BoostCase{false, 0.5f, 3.25f}));
+                                           BoostCase{false, 0.5f, 3.25f}),
+                         [](const auto& info) {
+                           return vondra::test::caseName(info.param.on ? "boost" : "no_boost",
+                                                         "time_scale", info.param.timeScale);
+                         });
 
 TEST_F(RaceBoost, ACameraObjectWithoutAFollowCameraIsLoggedAndTheEffectsStillShow) {
   start();

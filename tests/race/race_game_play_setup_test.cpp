@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "race/race_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::race_test {
 namespace {
@@ -60,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         SetupCase{"5", 1, 1, 1, "race level 5 has no track in this scene"},
         SetupCase{"-2", 1, 1, 1, "race level -2 has no track in this scene"},
         SetupCase{"2", 3, 2, 0, "stored SelectedVehicle 3 is not a car of this scene"},
-        SetupCase{"2", -1, 2, 0, "stored SelectedVehicle -1 is not a car of this scene"}));
+        SetupCase{"2", -1, 2, 0, "stored SelectedVehicle -1 is not a car of this scene"}),
+    [](const auto& info) {
+      return vondra::test::caseName(
+          "level", info.param.level, "car",
+          info.param.car == -100 ? std::string("none") : std::to_string(info.param.car));
+    });
 
 TEST_F(RaceSetupScene, CopiesTheCityAtTheOriginAndNamesItselfTheRunningDirector) {
   start();

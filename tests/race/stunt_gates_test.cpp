@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "race/stunt_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::race_test {
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StuntGatesMissing,
     ::testing::Values(
         MissingCase{"level tag", "no active object tagged \"level\"; the next gate is not shown"},
-        MissingCase{"score label", "no score label (indicator.SCORE); the coins are not shown"}));
+        MissingCase{"score label", "no score label (indicator.SCORE); the coins are not shown"}),
+    [](const auto& info) { return vondra::test::caseName(info.param.what); });
 
 TEST_F(StuntGates, AnEmptyGateListIsLogged) {
   layout.gates = 0;

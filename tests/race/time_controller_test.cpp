@@ -17,6 +17,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
 #include "state/stored_keys.h"
+#include "support/case_name.h"
 
 namespace vondra {
 namespace {
@@ -109,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"3", false, "12:30"},
                       LimitCase{"4", false, "0:30"},   // past the table: the scene value
                       LimitCase{"-1", false, "0:30"},  // before it: the same
-                      LimitCase{"2", true, "66:40"}, LimitCase{nullptr, true, "66:40"}));
+                      LimitCase{"2", true, "66:40"}, LimitCase{nullptr, true, "66:40"}),
+    [](const auto& info) {
+      return vondra::test::caseName("level", info.param.level,
+                                    info.param.trial ? "trial" : "no_trial");
+    });
 
 TEST_F(Timer, TheShownTimeIsTheValueBeforeTheFramesStep) {
   start({60});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scenes/cars/car_catalogue.h"
+#include "support/case_name.h"
 
 namespace vondra::scenes {
 namespace {
@@ -97,7 +98,9 @@ TEST_P(CarHandlingOf, WeighsLikeACarOfItsSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCar, CarHandlingOf, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryCar, CarHandlingOf, ::testing::Range(0, 6), [](const auto& info) {
+  return vondra::test::caseName(carCatalogue()[static_cast<std::size_t>(info.param)].name);
+});
 
 TEST(CarCatalogue, HasSixCarsTheFirstFreeThePricesRising) {
   const auto& cars = carCatalogue();

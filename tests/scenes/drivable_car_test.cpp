@@ -17,6 +17,7 @@
 #include "platform/vehicle/player_driver.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_handling.h"
+#include "support/case_name.h"
 #include "support/physics_world.h"
 
 namespace vondra::scenes {
@@ -164,7 +165,9 @@ TEST_P(DrivableCar, WheelMarkersAreSmallTriggersWhereTheTyresTouchTheGround) {
   EXPECT_EQ(order, "FL FR RR RL ");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCar, DrivableCar, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryCar, DrivableCar, ::testing::Range(0, 6), [](const auto& info) {
+  return vondra::test::caseName(carCatalogue()[static_cast<std::size_t>(info.param)].name);
+});
 
 TEST(DrivableCarIndex, OutsideTheCatalogueLogsAndBuildsTheFreeCar) {
   platform::DebugLog log;

@@ -25,6 +25,12 @@ if [[ -z ${VONDRA_SMOKE_DISPLAY_READY:-} ]]; then
 fi
 
 export LIBGL_ALWAYS_SOFTWARE=1
+# Under LeakSanitizer: the GL driver is unloaded before the leak check runs, which leaves what it
+# still holds looking leaked from a nameless library; loaded from the start it stays mapped to
+# the end and its memory is seen as its own.
+if [[ -n ${VONDRA_SMOKE_KEEP_LOADED:-} ]]; then
+  export LD_PRELOAD="$VONDRA_SMOKE_KEEP_LOADED${LD_PRELOAD:+:$LD_PRELOAD}"
+fi
 rm -rf "$work"
 mkdir -p "$work"
 failed=0

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "service_fixture.h"
+#include "support/case_name.h"
 
 namespace vondra::tasks_test {
 namespace {
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Route{"", "gopark", ""}, Route{"1", "gopark", ""},
                       Route{"2", "GoGasText", "gaspoint"}, Route{"5", "GoGasText", "gaspoint"},
                       Route{"3", "gotire", "tirepoint"}, Route{"10", "gotire", "tirepoint"},
-                      Route{"9", "GoGasText", "gaspoint"}, Route{"12", "GoGasText", "gaspoint"}));
+                      Route{"9", "GoGasText", "gaspoint"}, Route{"12", "GoGasText", "gaspoint"}),
+    [](const auto& info) { return vondra::test::caseName("level", info.param.level); });
 
 struct RainCase {
   bool env;

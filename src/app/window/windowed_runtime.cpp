@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#include "app/audio/clip_synth.h"
 #include "app/game_session.h"
 #include "app/runner.h"
-#include "app/window/clip_synth.h"
 #include "app/window/frame_stats.h"
 #include "app/window/framebuffer_capture.h"
 #include "app/window/game_controllers.h"

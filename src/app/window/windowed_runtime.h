@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/audio_mixer.h"
+#include "app/audio/audio_output.h"
 #include "app/options.h"
 #include "app/render/scene_renderer.h"
 #include "app/ui_draw/ui_renderer.h"
-#include "app/window/audio_mixer.h"
-#include "app/window/audio_output.h"
 #include "app/window/game_window.h"
 #include "app/window/input_mapping.h"
 #include "app/window/ui_navigation.h"

@@ -111,11 +111,12 @@ class Engine {
   template <class T>
   T* findObjectOfType() const {
     for (Component* c : components_)
-      if (c != nullptr && !c->released_ && c->object_->activeInHierarchy())
+      if (!c->released_ && c->object_->activeInHierarchy())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
-  // Every live component, in creation order (null entries are destroyed ones).
+  // Every component, in creation order. One released in this frame's step 7 is listed (as
+  // released) until that step frees it.
   const std::vector<Component*>& components() const { return components_; }
 
   // Copies a template tree into the loaded scene (or under `parent`). The copy's references to
@@ -164,6 +165,9 @@ class Engine {
   bool building() const { return buildDepth_ > 0; }
 
  private:
+  // A due time this close counts as reached: sums of frame lengths drift.
+  static constexpr double kDueEpsilon = 1e-6;
+
   struct RunningSequence {
     SequenceId id = 0;
     HandleTable::Id owner{};
@@ -200,8 +204,18 @@ class Engine {
   void unloadScene(Scene& scene);
   void buildScene(std::string name, int buildIndex, const std::function<void(Scene&)>& build);
   void compact();
-  void updateWalk();
-  void lateUpdateWalk();
+  // A per-frame hook: what it calls, the flag its empty default clears, its name in a failure.
+  struct FrameHook {
+    void (Component::*call)();
+    bool Component::*overridden;
+    const char* name;
+  };
+  static const FrameHook kUpdate;
+  static const FrameHook kLateUpdate;
+  // Runs `hook` on the runnable ones of `walkers` (updaters_ or lateUpdaters_).
+  void walk(std::vector<Component*>& walkers, const FrameHook& hook);
+  // The component behind a handle id, or null once it is gone.
+  static Component* componentAt(HandleTable::Id id);
   void searchObjects(const std::function<bool(GameObject&)>& visit) const;
 
   DebugLog* log_;

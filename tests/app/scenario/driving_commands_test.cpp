@@ -7,6 +7,7 @@
 #include "app/scenario/scenario_fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/vehicle/steering_input.h"
+#include "support/case_name.h"
 
 namespace vondra::app::scenario {
 namespace {
@@ -147,7 +148,10 @@ TEST_P(ScenarioPhysics, SwitchesTheSimulation) {
 INSTANTIATE_TEST_SUITE_P(Table, ScenarioPhysics,
                          ::testing::Values(PhysicsCase{"scene Yard\nphysics off", false},
                                            PhysicsCase{"physics off\nscene Yard\nframes 1", false},
-                                           PhysicsCase{"physics off\nphysics on", true}));
+                                           PhysicsCase{"physics off\nphysics on", true}),
+                         [](const auto& info) {
+                           return vondra::test::caseName(info.param.script);
+                         });
 
 struct SyntaxCase {
   const char* name;

@@ -22,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace vondra::app::scenario {
@@ -356,7 +357,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondsToFrames,
                          ::testing::Values(SecondsCase{60, "8", 480}, SecondsCase{60, "0.1", 6},
                                            SecondsCase{60, "20", 1200}, SecondsCase{30, "1.5", 45},
                                            SecondsCase{60, "0", 0}, SecondsCase{60, "0.01", 1},
-                                           SecondsCase{60, "2.05", 123}));
+                                           SecondsCase{60, "2.05", 123}),
+                         [](const auto& info) {
+                           return vondra::test::caseName(info.param.seconds, "s_at", info.param.fps,
+                                                         "fps");
+                         });
 
 TEST_F(ScenarioRunnerTest, LaunchingTakesNoFrameAndALaterSceneTakesOne) {
   ASSERT_EQ(run("scene Arena\nexpect scene Arena"), kScenarioPassed) << err_.str();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace vondra::app {
 namespace {
 
@@ -58,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{SDL_SCANCODE_LEFT, Key::Left}, HeldCase{SDL_SCANCODE_A, Key::Left},
                       HeldCase{SDL_SCANCODE_RIGHT, Key::Right},
                       HeldCase{SDL_SCANCODE_D, Key::Right},
-                      HeldCase{SDL_SCANCODE_SPACE, Key::Brake}));
+                      HeldCase{SDL_SCANCODE_SPACE, Key::Brake}),
+    [](const auto& info) {
+      return vondra::test::caseName(SDL_GetScancodeName(info.param.scancode));
+    });
 
 TEST(KeyMapping, EscapeIsBackEnterConfirmsOthersMeanNothing) {
   EXPECT_EQ(pressedKeyForKeycode(SDLK_ESCAPE), Key::Back);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "support/case_name.h"
 
 namespace vondra::app {
 namespace {
@@ -66,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--headless", "--script", "s.scn", "--screenshot", "a.png"},
                 "--screenshot needs the window; it cannot be combined with --headless"},
         Refused{{"--benchmark", "10", "--frames", "5"}, "--benchmark and --frames cannot"},
-        Refused{{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}));
+        Refused{{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"}),
+    [](const auto& info) {
+      std::string arguments;
+      for (const std::string& argument : info.param.arguments)
+        arguments += (arguments.empty() ? "" : " ") + argument;
+      return vondra::test::caseName(arguments);
+    });
 
 TEST(WindowOptions, TheUsageNamesThemAndTheNoDisplayStatus) {
   const std::string usage = usageText();

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/case_name.h"
+
 namespace vondra::app {
 namespace {
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"1280 -720", std::nullopt}, SizeCase{"1280", std::nullopt},
                       SizeCase{"1280 720 3", std::nullopt}, SizeCase{"wide tall", std::nullopt},
                       SizeCase{"", std::nullopt}, SizeCase{"99999999999 720", std::nullopt},
-                      SizeCase{"20000 720", std::nullopt}));
+                      SizeCase{"20000 720", std::nullopt}),
+    [](const auto& info) { return vondra::test::caseName("text", info.param.text); });
 
 class WindowSizeFile : public ::testing::Test {
  protected:

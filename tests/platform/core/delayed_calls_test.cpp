@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "support/case_name.h"
 
 namespace vondra::platform {
 namespace {
@@ -171,9 +172,22 @@ TEST_P(RemovedTarget, ACallWhoseComponentIsGoneDoesNotRun) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+const char* nameOf(Removal way) {
+  switch (way) {
+    case Removal::DestroyComponent:
+      return "DestroyComponent";
+    case Removal::DestroyObject:
+      return "DestroyObject";
+    case Removal::LoadAnotherScene:
+      return "LoadAnotherScene";
+  }
+  return "unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, RemovedTarget,
                          ::testing::Values(Removal::DestroyComponent, Removal::DestroyObject,
-                                           Removal::LoadAnotherScene));
+                                           Removal::LoadAnotherScene),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
 }  // namespace vondra::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "support/case_name.h"
 
 namespace vondra::platform {
 namespace {
@@ -240,10 +241,25 @@ TEST_P(SelfStopping, TheRestOfTheStepRunsThenTheSequenceEnds) {
   EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
+const char* nameOf(SelfStop way) {
+  switch (way) {
+    case SelfStop::Hide:
+      return "Hide";
+    case SelfStop::HideAfterAWait:
+      return "HideAfterAWait";
+    case SelfStop::DestroyObjectAfterAWait:
+      return "DestroyObjectAfterAWait";
+    case SelfStop::StopAllAfterAWait:
+      return "StopAllAfterAWait";
+  }
+  return "unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, SelfStopping,
                          ::testing::Values(SelfStop::Hide, SelfStop::HideAfterAWait,
                                            SelfStop::DestroyObjectAfterAWait,
-                                           SelfStop::StopAllAfterAWait));
+                                           SelfStop::StopAllAfterAWait),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 Sequence failing(bool waitFirst, bool standardError) {
   if (waitFirst) co_await nextFrame();

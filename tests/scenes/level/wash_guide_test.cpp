@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "scenes/level/wash_destination.h"
 #include "scenes/level/wash_levels.h"
+#include "support/case_name.h"
 
 namespace vondra::scenes {
 namespace {
@@ -128,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, WashRouteTable,
                                            Route{5, {Fuel}}, Route{3, {Tires}}, Route{4, {Tires}},
                                            Route{6, {Tires}}, Route{7, {Tires}}, Route{8, {Tires}},
                                            Route{10, {Tires}}, Route{9, {Fuel, Tires}},
-                                           Route{11, {Fuel, Tires}}, Route{12, {Fuel, Tires}}));
+                                           Route{11, {Fuel, Tires}}, Route{12, {Fuel, Tires}}),
+                         [](const auto& info) {
+                           return vondra::test::caseName("level", info.param.level);
+                         });
 
 }  // namespace
 }  // namespace vondra::scenes

@@ -1,7 +1,7 @@
 // Only a build with the window has these.
 #if defined(VONDRA_HAS_WINDOW)
 
-#include "app/window/audio_mixer.h"
+#include "app/audio/audio_mixer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/window/clip_synth.h"
+#include "app/audio/clip_synth.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"

@@ -1,13 +1,15 @@
 // Only a build with the window has these.
 #if defined(VONDRA_HAS_WINDOW)
 
-#include "app/window/clip_synth.h"
+#include "app/audio/clip_synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "support/case_name.h"
 
 namespace vondra::app {
 namespace {
@@ -78,7 +80,8 @@ TEST_P(EffectSound, IsHeardAndStartsAndEndsInSilence) {
   EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EffectSound, ::testing::ValuesIn(kEffects));
+INSTANTIATE_TEST_SUITE_P(Table, EffectSound, ::testing::ValuesIn(kEffects),
+                         [](const auto& info) { return vondra::test::caseName(info.param); });
 
 TEST(ClipSynth, TheLevelTracksAreDifferentMusicAndTheSameNameTheSameSound) {
   const auto one = synthesiseSound("level music 1", 4.0f, kRate);

@@ -1,6 +1,6 @@
-#include "app/window/audio_output.h"
+#include "app/audio/audio_output.h"
 
-#include "app/window/audio_mixer.h"
+#include "app/audio/audio_mixer.h"
 
 namespace vondra::app {
 

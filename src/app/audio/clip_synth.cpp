@@ -1,4 +1,4 @@
-#include "app/window/clip_synth.h"
+#include "app/audio/clip_synth.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "app/window/audio_mixer.h"
+#include "app/audio/audio_mixer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/window/clip_synth.h"
+#include "app/audio/clip_synth.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"

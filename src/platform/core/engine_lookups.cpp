@@ -1,0 +1,42 @@
+// Lookups by name, tag and type over the loaded and the persistent scene.
+
+#include "platform/core/engine.h"
+
+namespace vondra::platform {
+
+void Engine::searchObjects(const std::function<bool(GameObject&)>& visit) const {
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (const auto& o : scene->objects())
+      if (o->activeInHierarchy() && !o->released() && visit(*o)) return;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  searchObjects([&](GameObject& o) {
+    if (o.name != name) return false;
+    found = &o;
+    return true;
+  });
+  return found;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  searchObjects([&](GameObject& o) {
+    if (o.tag != tag) return false;
+    found = &o;
+    return true;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  searchObjects([&](GameObject& o) {
+    if (o.tag == tag) found.push_back(&o);
+    return false;
+  });
+  return found;
+}
+
+}  // namespace vondra::platform
