@@ -194,10 +194,11 @@ GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string&
                            {640.0f, 380.0f}, {560.0f, 200.0f}, objective, 30.0f, kWhite)
                          .gameObject();
   text.setActive(false);
+  // Above the pedals and clear of the steering on the left, so it covers no control.
   GameObject& plaque = block(build.scene, *build.helpHolder, "Help" + std::to_string(number),
-                             {640.0f, 560.0f}, {700.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
+                             {640.0f, 450.0f}, {640.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
                            .gameObject();
-  label(build.scene, plaque, "Text", {350.0f, 45.0f}, {680.0f, 80.0f}, help, 26.0f, kWhite);
+  label(build.scene, plaque, "Text", {320.0f, 45.0f}, {620.0f, 80.0f}, help, 26.0f, kWhite);
   plaque.setActive(false);
   build.director.HelpPlaques.push_back(&plaque);
   return text;

@@ -84,7 +84,11 @@ void buildDrivingControls(RaceSceneParts& parts) {
 void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   levelstart& countdown = parts.countdown;
   GameObject& panel = menuPanel(parts.scene, ui, "Countdown", Color{0.0f});
-  label(parts.scene, panel, "Hint", {640.0f, 650.0f}, {900.0f, 50.0f},
+  // On a dark plate: bare white words run into the white lines of the road under them.
+  GameObject& hint = block(parts.scene, panel, "Hint", {640.0f, 650.0f}, {620.0f, 56.0f},
+                           Color{0.0f, 0.0f, 0.0f, 0.6f})
+                         .gameObject();
+  label(parts.scene, hint, "Text", {310.0f, 28.0f}, {600.0f, 50.0f},
         "Get ready: the race starts at GO", 30.0f, kWhite);
   const struct {
     const char* name;
