@@ -126,13 +126,11 @@ TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
 TEST_F(LevelLayout, TheWashStationsMessagesFitOverTheDrivingControls) {
   loadScene(2);
   for (const char* message : {"GoWash", "GoPark", "GoGas", "GoTire", "FuelGauge"}) {
-    GameObject* found = nullptr;
-    for (GameObject* root : engine.activeScene().roots())
-      if (found == nullptr) found = root->findChild(message);
-    if (found == nullptr) found = engine.activeScene().findPath(std::string("UI/") + message);
-    ASSERT_NE(found, nullptr) << message;
-    measureEach(
-        {{std::string("wash message ") + message, with(kLevelDriving, {{pathOf(*found)}})}});
+    // With everything else a driver may have up at the same time: the engine hint (the car
+    // drives with the engine off), the seat belt's note and the level's help.
+    measureEach({{std::string("wash message ") + message,
+                  with(kLevelDriving, {std::string("UI/") + message, "Controls/Message",
+                                       "Controls/SeatLocked", "UI/HelpPlaques/Help1"})}});
   }
 }
 
