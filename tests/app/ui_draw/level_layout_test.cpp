@@ -117,6 +117,14 @@ TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
       measureEach({{mode + " objective " + text,
                     {"UI/Objective/Title", "UI/Objective/Start", text},
                     others}});
+      // The task is set on the card, not on the shade round it.
+      GameObject* card = at("UI/Objective/Card");
+      GameObject* words = at(text);
+      ASSERT_TRUE(card != nullptr && words != nullptr);
+      for (const Window& window : kWindows)
+        EXPECT_TRUE(inside(platform::screenRectOf(*words, window.size),
+                           platform::screenRectOf(*card, window.size)))
+            << text << " runs past the card at " << window.name;
     }
     for (const std::string& plaque : childrenOf("UI/HelpPlaques"))
       measureEach({{mode + " help " + plaque, with(kLevelDriving, {{plaque}})}});
