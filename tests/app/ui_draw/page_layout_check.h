@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ads/ads_event_executor.h"
+#include "ads/show_medium_rectangle.h"
 #include "app/ui_draw/ad_overlay.h"
 #include "app/ui_draw/text_layout.h"
 #include "app/ui_draw/ui_draw_list.h"
@@ -198,6 +199,12 @@ class PageLayout : public ::testing::Test {
                               platform::kReferenceWidth * scale.factor,
                               platform::kReferenceHeight * scale.factor};
       const std::vector<ScreenRect> banners = bannerStrip(window.size);
+      // A page that calls up the medium rectangle keeps its words and controls clear of it, in
+      // the corner the ad units place it by default.
+      std::vector<ScreenRect> rectangles;
+      if (engine.findObjectOfType<ShowMediumRectangle>() != nullptr)
+        rectangles.push_back(bannerRect(platform::AdSize::mediumRectangle(),
+                                        platform::AdPosition::TopLeft, window.size));
       struct Inked {
         const GameObject* object;
         ScreenRect ink;
@@ -215,6 +222,9 @@ class PageLayout : public ::testing::Test {
           for (const ScreenRect& banner : banners)
             EXPECT_FALSE(overlap(rect, banner))
                 << path << " " << describe(rect) << " under a banner at " << describe(banner);
+          for (const ScreenRect& ad : rectangles)
+            EXPECT_FALSE(overlap(rect, ad)) << path << " " << describe(rect)
+                                            << " under the medium rectangle at " << describe(ad);
         }
         if (command.object->getComponent<platform::Button>() != nullptr &&
             std::find(buttons.begin(), buttons.end(), command.object) == buttons.end())
@@ -255,6 +265,10 @@ class PageLayout : public ::testing::Test {
           EXPECT_TRUE(line.text.empty() || backed(command, ink))
               << path << " \"" << line.text << "\" " << describe(ink)
               << " is printed on nothing: it is lost over whatever the view shows behind it";
+          for (const ScreenRect& ad : rectangles)
+            EXPECT_FALSE(!line.text.empty() && overlap(ink, ad))
+                << path << " \"" << line.text << "\" under the medium rectangle at "
+                << describe(ad);
           for (const Inked& other : inks)
             EXPECT_FALSE(other.object != command.object && overlap(other.ink, ink))
                 << path << " \"" << line.text << "\" runs into " << pathOf(*other.object);
