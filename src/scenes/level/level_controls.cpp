@@ -78,8 +78,10 @@ void buildControlPanel(LevelSceneBuild& build) {
   director.seatLock = &locked;
   director.seatunlock = &unlocked;
 
-  // The hint that goes with the engine button; every panel is drawn over it.
-  GameObject& hint = block(build.scene, canvas, "Message", {640.0f, 230.0f}, {520.0f, 56.0f},
+  // The hint that goes with the engine button; every panel is drawn over it. The car drives
+  // with the engine off, so it stays up while the stations send the driver on: it keeps below
+  // their messages and the seat belt's note.
+  GameObject& hint = block(build.scene, canvas, "Message", {640.0f, 370.0f}, {520.0f, 56.0f},
                            Color{0.0f, 0.0f, 0.0f, 0.6f})
                          .gameObject();
   label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},

@@ -28,20 +28,22 @@ namespace {
 
 using namespace level_colours;
 
+// The panels that call up the medium rectangle keep their card beside it.
 void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
-  label(build.scene, panel, "Reward", {640.0f, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
+  GameObject& panel =
+      titledCard(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold, kBesideAdX);
+  label(build.scene, panel, "Reward", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
         kWhite);
-  bindButton(
-      colourButton(build.scene, panel, "Next", {640.0f, 420.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
-      director, "next");
-  bindButton(colourButton(build.scene, panel, "Restart", {500.0f, 540.0f}, {220.0f, 64.0f},
-                          "Replay", kGrey),
+  bindButton(colourButton(build.scene, panel, "Next", {kBesideAdX, 420.0f}, {300.0f, 80.0f}, "NEXT",
+                          kGreen),
+             director, "next");
+  bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX - 140.0f, 540.0f},
+                          {220.0f, 64.0f}, "Replay", kGrey),
              director, "Restart");
-  bindButton(
-      colourButton(build.scene, panel, "Home", {780.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      director, "MainMenu");
+  bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX + 140.0f, 540.0f},
+                          {220.0f, 64.0f}, "Home", kGrey),
+             director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
   director.levelcomp = &panel;
 }
@@ -49,15 +51,15 @@ void buildCompletePanel(LevelSceneBuild& build) {
 void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
-                                 Color{1.0f, 0.4f, 0.3f, 1.0f});
-  label(build.scene, panel, "Reason", {640.0f, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
+                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
         kWhite);
-  bindButton(colourButton(build.scene, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY",
-                          kGreen),
+  bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
+                          "RETRY", kGreen),
              director, "Restart");
-  bindButton(
-      colourButton(build.scene, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      director, "MainMenu");
+  bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX, 540.0f}, {220.0f, 64.0f}, "Home",
+                          kGrey),
+             director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
 }
 
@@ -81,16 +83,16 @@ void buildHud(LevelSceneBuild& build) {
 
 void buildPausePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "Pause", "PAUSED", kWhite);
-  bindButton(colourButton(build.scene, panel, "Resume", {640.0f, 330.0f}, {300.0f, 80.0f}, "RESUME",
-                          kGreen),
+  GameObject& panel = titledCard(build.scene, *build.ui, "Pause", "PAUSED", kWhite, kBesideAdX);
+  bindButton(colourButton(build.scene, panel, "Resume", {kBesideAdX, 330.0f}, {300.0f, 80.0f},
+                          "RESUME", kGreen),
              director, "Resume");
-  bindButton(colourButton(build.scene, panel, "Restart", {640.0f, 440.0f}, {300.0f, 64.0f},
+  bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX, 440.0f}, {300.0f, 64.0f},
                           "Restart", kGrey),
              director, "Restart");
-  bindButton(
-      colourButton(build.scene, panel, "Home", {640.0f, 530.0f}, {300.0f, 64.0f}, "Home", kGrey),
-      director, "MainMenu");
+  bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX, 530.0f}, {300.0f, 64.0f}, "Home",
+                          kGrey),
+             director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
 }
 
@@ -194,10 +196,11 @@ GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string&
                            {640.0f, 380.0f}, {560.0f, 200.0f}, objective, 30.0f, kWhite)
                          .gameObject();
   text.setActive(false);
+  // Above the pedals and clear of the steering on the left, so it covers no control.
   GameObject& plaque = block(build.scene, *build.helpHolder, "Help" + std::to_string(number),
-                             {640.0f, 560.0f}, {700.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
+                             {640.0f, 450.0f}, {640.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
                            .gameObject();
-  label(build.scene, plaque, "Text", {350.0f, 45.0f}, {680.0f, 80.0f}, help, 26.0f, kWhite);
+  label(build.scene, plaque, "Text", {320.0f, 45.0f}, {620.0f, 80.0f}, help, 26.0f, kWhite);
   plaque.setActive(false);
   build.director.HelpPlaques.push_back(&plaque);
   return text;

@@ -29,11 +29,12 @@ GameObject& colourButton(platform::Scene& scene, GameObject& parent, std::string
 }
 
 GameObject& titledCard(platform::Scene& scene, GameObject& parent, std::string name,
-                       std::string title, const Color& titleColor) {
+                       std::string title, const Color& titleColor, float centreX) {
   GameObject& panel = menuPanel(scene, parent, std::move(name), kShade);
-  block(scene, panel, "Card", {640.0f, 400.0f}, {620.0f, 460.0f},
+  // Its top just below the HUD row, whose coins a card beside the medium rectangle reaches.
+  block(scene, panel, "Card", {centreX, 406.0f}, {620.0f, 448.0f},
         Color{0.09f, 0.12f, 0.18f, 0.95f});
-  label(scene, panel, "Title", {640.0f, 215.0f}, {580.0f, 70.0f}, std::move(title), 44.0f,
+  label(scene, panel, "Title", {centreX, 215.0f}, {580.0f, 70.0f}, std::move(title), 44.0f,
         titleColor);
   panel.setActive(false);
   return panel;

@@ -30,10 +30,14 @@ platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject&
                                    std::string name, platform::Vec2 centre, platform::Vec2 size,
                                    std::string text, const platform::Color& face);
 
-// A shaded screen with a card in the middle and `title` on it, hidden.
+// The middle of a card on a panel that calls up the medium rectangle: in the right half of the
+// layout, clear of the rectangle in its top-left corner at any window size.
+inline constexpr float kBesideAdX = 950.0f;
+
+// A shaded screen with a card centred across at `centreX` and `title` on it, hidden.
 platform::GameObject& titledCard(platform::Scene& scene, platform::GameObject& parent,
                                  std::string name, std::string title,
-                                 const platform::Color& titleColor);
+                                 const platform::Color& titleColor, float centreX = 640.0f);
 
 // The "Loading" screen with its ad, hidden.
 platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject& parent);

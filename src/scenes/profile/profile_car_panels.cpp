@@ -65,9 +65,14 @@ void buildCarSelection(ProfileParts& parts) {
   car_selection& selection = parts.selection;
   GameObject& panel =
       menuPanel(scene, parts.canvas, "PanelCarSelection", Color{0.0f, 0.0f, 0.0f, 0.0f});
-  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 56.0f}, "CHOOSE YOUR CAR", 40.0f, kWhite);
+  // Titled on a sign below the banner strip, the car's name on a plate under it: the garage
+  // behind is bright, bare words get lost on it.
+  titleSign(scene, panel, "CHOOSE YOUR CAR", kAccent);
+  GameObject& namePlate =
+      block(scene, panel, "NamePlate", {640.0f, kTitleSignCentre.y + 76.0f}, {420.0f, 56.0f}, kCard)
+          .gameObject();
   selection.car_name_text =
-      &label(scene, panel, "CarName", {640.0f, 110.0f}, {600.0f, 50.0f}, "", 34.0f, kAccent);
+      &label(scene, namePlate, "CarName", {210.0f, 28.0f}, {400.0f, 50.0f}, "", 34.0f, kAccent);
   const auto arrowFace = buttonFace(kArrow);
   bindButton(
       faceButton(scene, panel, "Previous", {90.0f, 360.0f}, {110.0f, 110.0f}, "<", arrowFace),
@@ -83,7 +88,8 @@ void buildCarSelection(ProfileParts& parts) {
   selection.img_handling = &figureBar(scene, figures, "Handling", 156.0f);
   selection.img_brake = &figureBar(scene, figures, "Brakes", 196.0f);
 
-  platform::Image& lock = block(scene, panel, "Lock", {455.0f, 200.0f}, {90.0f, 90.0f}, kWhite);
+  // The padlock on the turntable before a car not yet bought, over its price.
+  platform::Image& lock = block(scene, panel, "Lock", {640.0f, 480.0f}, {90.0f, 90.0f}, kWhite);
   lock.sprite = padlockIcon();
   selection.lock_ing = &lock.gameObject();
   selection.amount =
@@ -130,15 +136,17 @@ void buildPaintGarage(ProfileParts& parts) {
   platform::Scene& scene = parts.scene;
   car_modification& garage = parts.garage;
   GameObject& panel = menuPanel(scene, parts.canvas, "PanelGarage", Color{0.0f, 0.0f, 0.0f, 0.0f});
-  label(scene, panel, "Title", {640.0f, 50.0f}, {600.0f, 56.0f}, "PAINT SHOP", 40.0f, kWhite);
+  titleSign(scene, panel, "PAINT SHOP", kAccent);
   const auto tabFace = buttonFace(Color{0.15f, 0.45f, 0.8f, 1.0f});
   bindButton(faceButton(scene, panel, "Body", {985.0f, 190.0f}, {150.0f, 64.0f}, "Body", tabFace),
              garage, "click_car_clr");
   bindButton(
       faceButton(scene, panel, "Mirrors", {1175.0f, 190.0f}, {150.0f, 64.0f}, "Mirrors", tabFace),
       garage, "click_mirror_clr");
-  label(scene, panel, "Hint", {1080.0f, 130.0f}, {340.0f, 30.0f}, "Pick a part, then a colour",
-        20.0f, kGold);
+  GameObject& hint =
+      block(scene, panel, "Hint", {1080.0f, 130.0f}, {340.0f, 34.0f}, kCard).gameObject();
+  label(scene, hint, "Text", {170.0f, 17.0f}, {320.0f, 30.0f}, "Pick a part, then a colour", 20.0f,
+        kGold);
   garage.panel_car_color = &picker(parts, panel, "BodyColours", bodyPaints(), "Set_car_colors");
   garage.panel_mirror_color =
       &picker(parts, panel, "MirrorColours", mirrorPaints(), "Set_mirror_colors");

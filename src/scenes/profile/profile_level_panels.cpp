@@ -66,12 +66,13 @@ void buildLevelSelection(ProfileParts& parts, int levelCount) {
   platform::Scene& scene = parts.scene;
   main_menu& menu = parts.menu;
   GameObject& panel = menuPanel(scene, parts.canvas, "PanelLevelSelection", kShade);
-  label(scene, panel, "Title", {640.0f, 70.0f}, {800.0f, 60.0f}, "CHOOSE A LEVEL", 42.0f, kGold);
+  // Titled below the banner strip, the levels in rows of six under the title.
+  label(scene, panel, "Title", {640.0f, kHudRowY}, {800.0f, 60.0f}, "CHOOSE A LEVEL", 42.0f, kGold);
   const auto face = buttonFace(kBlue);
   for (int number = 1; number <= levelCount; ++number) {
     const int slot = number - 1;
     const Vec2 centre{290.0f + static_cast<float>(slot % 6) * 140.0f,
-                      220.0f + static_cast<float>(slot / 6) * 150.0f};
+                      kHudRowY + 110.0f + static_cast<float>(slot / 6) * 150.0f};
     GameObject& button = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 110.0f},
                                     std::to_string(number), face);
     bindButtonWith(button, menu, "SaveSelectedLevel", std::to_string(number));
@@ -79,9 +80,9 @@ void buildLevelSelection(ProfileParts& parts, int levelCount) {
   }
   label(scene, panel, "Hint", {640.0f, 530.0f}, {800.0f, 34.0f},
         "Finish a level to open the next one", 22.0f, kWhite);
-  bindButton(
-      faceButton(scene, panel, "Back", {90.0f, 50.0f}, {140.0f, 56.0f}, "Back", buttonFace(kGrey)),
-      menu, "Level_selection_back");
+  bindButton(faceButton(scene, panel, "Back", {90.0f, kHudRowY}, {140.0f, 56.0f}, "Back",
+                        buttonFace(kGrey)),
+             menu, "Level_selection_back");
   panel.setActive(false);
   menu.Panel_level_selection = &panel;
 }

@@ -84,7 +84,11 @@ void buildDrivingControls(RaceSceneParts& parts) {
 void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   levelstart& countdown = parts.countdown;
   GameObject& panel = menuPanel(parts.scene, ui, "Countdown", Color{0.0f});
-  label(parts.scene, panel, "Hint", {640.0f, 650.0f}, {900.0f, 50.0f},
+  // On a dark plate: bare white words run into the white lines of the road under them.
+  GameObject& hint = block(parts.scene, panel, "Hint", {640.0f, 650.0f}, {620.0f, 56.0f},
+                           Color{0.0f, 0.0f, 0.0f, 0.6f})
+                         .gameObject();
+  label(parts.scene, hint, "Text", {310.0f, 28.0f}, {600.0f, 50.0f},
         "Get ready: the race starts at GO", 30.0f, kWhite);
   const struct {
     const char* name;
@@ -120,26 +124,29 @@ void buildCountdown(RaceSceneParts& parts, GameObject& ui) {
   countdown.coundownpanel = &panel;
 }
 
+// The panels a race ends or pauses in call up the medium rectangle: their card keeps beside it.
+
 // Side by side along the foot of a card: the race again and the way home.
 void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::string& restartText) {
-  bindButton(colourButton(parts.scene, panel, "Restart", {500.0f, 550.0f}, {220.0f, 64.0f},
-                          restartText, kGrey),
+  bindButton(colourButton(parts.scene, panel, "Restart", {kBesideAdX - 140.0f, 550.0f},
+                          {220.0f, 64.0f}, restartText, kGrey),
              parts.director, "restartLevel");
-  bindButton(
-      colourButton(parts.scene, panel, "Home", {780.0f, 550.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      parts.director, "home");
+  bindButton(colourButton(parts.scene, panel, "Home", {kBesideAdX + 140.0f, 550.0f},
+                          {220.0f, 64.0f}, "Home", kGrey),
+             parts.director, "home");
 }
 
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
-  parts.placeLabel = &label(parts.scene, panel, "Place", {640.0f, 290.0f}, {560.0f, 50.0f},
+  GameObject& panel =
+      titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold, kBesideAdX);
+  parts.placeLabel = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
                             "You finished", 32.0f, kWhite);
-  label(parts.scene, panel, "Reward", {640.0f, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
+  label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
         kGold);
-  bindButton(
-      colourButton(parts.scene, panel, "Next", {640.0f, 440.0f}, {300.0f, 80.0f}, "NEXT", kGreen),
-      director, "next");
+  bindButton(colourButton(parts.scene, panel, "Next", {kBesideAdX, 440.0f}, {300.0f, 80.0f}, "NEXT",
+                          kGreen),
+             director, "next");
   addRestartAndHome(parts, panel, "Race again");
   panel.addComponent<ShowMediumRectangle>();
   director.compeletePanel = &panel;
@@ -147,25 +154,25 @@ void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
 
 void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel =
-      titledCard(parts.scene, ui, "RaceFailed", "RACE FAILED", Color{1.0f, 0.4f, 0.3f, 1.0f});
-  label(parts.scene, panel, "Reason", {640.0f, 300.0f}, {560.0f, 50.0f}, "You left the track!",
+  GameObject& panel = titledCard(parts.scene, ui, "RaceFailed", "RACE FAILED",
+                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  label(parts.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "You left the track!",
         30.0f, kWhite);
-  bindButton(colourButton(parts.scene, panel, "Restart", {640.0f, 420.0f}, {300.0f, 80.0f}, "RETRY",
-                          kGreen),
+  bindButton(colourButton(parts.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
+                          "RETRY", kGreen),
              director, "restartLevel");
-  bindButton(
-      colourButton(parts.scene, panel, "Home", {640.0f, 540.0f}, {220.0f, 64.0f}, "Home", kGrey),
-      director, "home");
+  bindButton(colourButton(parts.scene, panel, "Home", {kBesideAdX, 540.0f}, {220.0f, 64.0f}, "Home",
+                          kGrey),
+             director, "home");
   panel.addComponent<ShowMediumRectangle>();
   director.FailPanel = &panel;
 }
 
 void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite);
-  bindButton(colourButton(parts.scene, panel, "Resume", {640.0f, 300.0f}, {300.0f, 76.0f}, "RESUME",
-                          kGreen),
+  GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite, kBesideAdX);
+  bindButton(colourButton(parts.scene, panel, "Resume", {kBesideAdX, 300.0f}, {300.0f, 76.0f},
+                          "RESUME", kGreen),
              director, "resume");
   // The steering choice.
   const struct {
@@ -173,9 +180,9 @@ void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
     const char* text;
     const char* operation;
     float x;
-  } steering[] = {{"Buttons", "Buttons", "Button", 480.0f},
-                  {"Wheel", "Wheel", "Steering", 640.0f},
-                  {"Tilt", "Tilt", "Tilt", 800.0f}};
+  } steering[] = {{"Buttons", "Buttons", "Button", kBesideAdX - 160.0f},
+                  {"Wheel", "Wheel", "Steering", kBesideAdX},
+                  {"Tilt", "Tilt", "Tilt", kBesideAdX + 160.0f}};
   for (const auto& choice : steering)
     bindButton(colourButton(parts.scene, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f},
                             choice.text, kBlue),

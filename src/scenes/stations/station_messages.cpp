@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/stations/service_stations.h"
+#include "scenes/ui_builder.h"
 
 namespace vondra::scenes::stations {
 
@@ -16,8 +17,9 @@ using platform::GameObject;
 namespace {
 GameObject& message(platform::Scene& scene, GameObject& ui, const std::string& name,
                     const std::string& text) {
-  platform::Image& plate =
-      block(scene, ui, name, {640.0f, 170.0f}, {640.0f, 70.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  // Below the timer and coins of the HUD row, so the time stays readable under it.
+  platform::Image& plate = block(scene, ui, name, {640.0f, kHudRowY + 74.0f}, {640.0f, 70.0f},
+                                 Color{0.0f, 0.0f, 0.0f, 0.6f});
   label(scene, plate.gameObject(), "Text", {320.0f, 35.0f}, {620.0f, 60.0f}, text, 34.0f,
         Color{1.0f, 0.95f, 0.4f, 1.0f});
   plate.gameObject().setActive(false);
@@ -39,7 +41,10 @@ void buildMessages(platform::Scene& scene, GameObject& ui, ServiceStations& out)
   gauge.setFillAmount(0.0f);
   // Its name beside it and a frame round it, outside the bar, so the player reads an empty
   // gauge as a gauge; shown and hidden with it.
-  label(scene, gauge.gameObject(), "Name", {-50.0f, 14.0f}, {90.0f, 32.0f}, "FUEL", 24.0f,
+  GameObject& name = block(scene, gauge.gameObject(), "Name", {-50.0f, 14.0f}, {90.0f, 34.0f},
+                           Color{0.0f, 0.0f, 0.0f, 0.6f})
+                         .gameObject();
+  label(scene, name, "Text", {45.0f, 17.0f}, {84.0f, 32.0f}, "FUEL", 24.0f,
         Color{1.0f, 0.8f, 0.1f, 1.0f});
   const Color frame{1.0f, 1.0f, 1.0f, 0.85f};
   block(scene, gauge.gameObject(), "FrameTop", {180.0f, -3.0f}, {366.0f, 3.0f}, frame);

@@ -1,0 +1,191 @@
+// The level scenes, the racing scene and the profile scene, each page of them measured at
+// several window sizes with the interface font (page_layout_check.h).
+#if defined(VONDRA_HAS_WINDOW)
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ui_draw/page_layout_check.h"
+
+namespace vondra::app {
+namespace {
+
+using namespace layout_check;
+
+bool startsWithDigit(const std::string& name) {
+  return !name.empty() && name[0] >= '0' && name[0] <= '9';
+}
+
+template <typename T>
+std::vector<T> with(std::vector<T> base, const std::vector<T>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+class LevelLayout : public PageLayout {
+ protected:
+  struct Page {
+    std::string name;
+    std::vector<std::string> shown;
+    // Shown by the scene's own doing (the words of the level in play), hidden for the page.
+    std::vector<std::string> hidden = {};
+  };
+
+  void loadScene(int index) {
+    engine.loadSceneNow(index);
+    rememberAsBuilt();
+    engine.frame(kFrame);
+  }
+
+  // The paths of the children of the object at `path`.
+  std::vector<std::string> childrenOf(const std::string& path) {
+    std::vector<std::string> found;
+    if (GameObject* holder = at(path))
+      for (GameObject* child : holder->children()) found.push_back(path + "/" + child->name);
+    return found;
+  }
+
+  // A level selection as the player meets it: every level open, then every level but the first
+  // locked (an open and a locked button share each place).
+  std::vector<Page> levelSelectionPages(const std::string& name, const std::string& panel) {
+    std::vector<std::string> open;
+    std::vector<std::string> locked;
+    for (const std::string& child : childrenOf(panel)) {
+      const std::string own = child.substr(panel.size() + 1);
+      if (startsWithDigit(own)) open.push_back(child);
+      if (own.rfind("Locked", 0) == 0) locked.push_back(child);
+    }
+    return {{name + " open", {panel}, locked}, {name + " locked", {panel}, open}};
+  }
+
+  // Each named page measured on its own.
+  void measureEach(const std::vector<Page>& pages) {
+    for (const Page& page : pages) {
+      showOnly(page.shown);
+      for (const std::string& path : page.hidden)
+        if (GameObject* object = at(path)) object->setActive(false);
+      measure(page.name);
+    }
+  }
+};
+
+// The driving controls as the player sees them: every button on, the wheel and belt
+// alternatives off.
+const std::vector<std::string> kLevelDriving = {
+    "DrvCanvas/Accelerate", "DrvCanvas/Brake",          "DrvCanvas/Left",    "DrvCanvas/Right",
+    "DrvCanvas/Pause",      "DrvCanvas/ControlOptions", "Controls/Engine",   "Controls/SeatLock",
+    "Controls/Help",        "Controls/Music",           "Controls/Settings", "UI/HUD"};
+
+struct LevelScene {
+  const char* name;
+  int index;
+};
+const LevelScene kLevelScenes[] = {{"VondraWash", 2}, {"VondraStunt", 3}, {"VondraParking", 4}};
+
+TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
+  for (const LevelScene& scene : kLevelScenes) {
+    SCOPED_TRACE(scene.name);
+    loadScene(scene.index);
+    const std::string mode = scene.name;
+    measureEach({
+        {mode + " driving", kLevelDriving},
+        {mode + " driving with the wheel and the belt off",
+         {"DrvCanvas/SteeringWheel", "DrvCanvas/Pause", "Controls/SeatUnlock", "UI/HUD"}},
+        {mode + " engine hint and belt", {"Controls/Message", "Controls/SeatLocked", "UI/HUD"}},
+        {mode + " belt open", {"Controls/SeatUnlocked", "UI/HUD"}},
+        {mode + " pause", {"UI/Pause"}},
+        {mode + " settings", {"UI/Settings"}},
+        {mode + " complete", {"UI/LevelComplete"}},
+        {mode + " failed", {"UI/LevelFailed"}},
+        {mode + " loading", {"UI/Loading"}},
+        {mode + " level options", {"UI/OptionPanel"}},
+    });
+    measureEach(levelSelectionPages(mode + " level selection", "UI/LevelSelection"));
+    // A level's count of hits left, under the coins.
+    for (const std::string& hud : childrenOf("UI/HUD"))
+      if (hud.find("/Hits") != std::string::npos)
+        measureEach({{mode + " driving with " + hud, with(kLevelDriving, {{hud}})}});
+    // Every level's task, the longest among them, and every level's help plaque over the
+    // driving controls.
+    const std::vector<std::string> texts = childrenOf("UI/Objective/Texts");
+    for (const std::string& text : texts) {
+      std::vector<std::string> others;
+      for (const std::string& other : texts)
+        if (other != text) others.push_back(other);
+      measureEach({{mode + " objective " + text,
+                    {"UI/Objective/Title", "UI/Objective/Start", text},
+                    others}});
+      // The task is set on the card, not on the shade round it.
+      GameObject* card = at("UI/Objective/Card");
+      GameObject* words = at(text);
+      ASSERT_TRUE(card != nullptr && words != nullptr);
+      for (const Window& window : kWindows)
+        EXPECT_TRUE(inside(platform::screenRectOf(*words, window.size),
+                           platform::screenRectOf(*card, window.size)))
+            << text << " runs past the card at " << window.name;
+    }
+    for (const std::string& plaque : childrenOf("UI/HelpPlaques"))
+      measureEach({{mode + " help " + plaque, with(kLevelDriving, {{plaque}})}});
+  }
+}
+
+TEST_F(LevelLayout, TheWashStationsMessagesFitOverTheDrivingControls) {
+  loadScene(2);
+  for (const char* message : {"GoWash", "GoPark", "GoGas", "GoTire", "FuelGauge"}) {
+    // With everything else a driver may have up at the same time: the engine hint (the car
+    // drives with the engine off), the seat belt's note and the level's help.
+    measureEach({{std::string("wash message ") + message,
+                  with(kLevelDriving, {std::string("UI/") + message, "Controls/Message",
+                                       "Controls/SeatLocked", "UI/HelpPlaques/Help1"})}});
+  }
+}
+
+TEST_F(LevelLayout, EveryPanelOfTheRaceFitsBelowTheBannerStrip) {
+  loadScene(5);
+  const std::vector<std::string> driving = {"DrvCanvas/Accelerate", "DrvCanvas/Brake",
+                                            "DrvCanvas/Left",       "DrvCanvas/Right",
+                                            "DrvCanvas/Pause",      "DrvCanvas/Boost"};
+  std::vector<Page> pages = {
+      {"race driving", driving},
+      {"race pause", {"RaceUI/Paused"}},
+      {"race complete", {"RaceUI/RaceComplete"}},
+      {"race failed", {"RaceUI/RaceFailed"}},
+      {"race loading", {"RaceUI/Loading"}},
+  };
+  pages = with(pages, levelSelectionPages("race level selection", "RaceUI/LevelSelection"));
+  for (const char* sign : {"Three", "Two", "One", "Go"})
+    pages.push_back({std::string("race countdown ") + sign,
+                     {"RaceUI/Countdown/Hint", std::string("RaceUI/Countdown/") + sign}});
+  measureEach(pages);
+  // The place the race ended in, at its longest.
+  GameObject* place = at("RaceUI/RaceComplete/Place");
+  ASSERT_NE(place, nullptr);
+  for (const char* finished :
+       {"You finished 1st of 4", "You finished 2nd of 4", "You finished 3rd of 4",
+        "You finished 4th of 4", "You finished 12th of 12"}) {
+    place->getComponent<platform::Text>()->text = finished;
+    measureEach({{std::string("race complete: ") + finished, {"RaceUI/RaceComplete"}}});
+  }
+}
+
+TEST_F(LevelLayout, EveryPanelOfTheProfileFitsBelowTheBannerStrip) {
+  engine.loadSceneNow(6);
+  for (int i = 0; i < 30; ++i) engine.frame(kFrame);  // the pictures load
+  std::vector<Page> pages;
+  for (const char* canvas : {"Canvas", "OverlayCanvas"})
+    for (const std::string& panel : childrenOf(canvas))
+      if (panel != "Canvas/PanelCarSelection") pages.push_back({"profile " + panel, {panel}});
+  // The car on show is either bought or for sale.
+  pages.push_back(
+      {"profile car for sale", {"Canvas/PanelCarSelection"}, {"Canvas/PanelCarSelection/Select"}});
+  pages.push_back(
+      {"profile car owned", {"Canvas/PanelCarSelection"}, {"Canvas/PanelCarSelection/Buy"}});
+  measureEach(pages);
+}
+
+}  // namespace
+}  // namespace vondra::app
+
+#endif
