@@ -6,12 +6,14 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "garage/set_controls.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatcher.h"
 #include "platform/store/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/auto_driver.h"
 #include "platform/vehicle/vehicle_camera.h"
@@ -189,6 +191,22 @@ TEST_F(RacingSceneTest, BoostButtonLightsAndPutsOutTheBoost) {
   EXPECT_FALSE(boost->getComponent<scenes::BoostSwitch>()->isOn());
   EXPECT_TRUE(button->pointerUp());
   EXPECT_FLOAT_EQ(camera->distance, 6.5f);
+}
+
+TEST_F(RacingSceneTest, TheLevelOptionsOpenFromTheDrivingControls) {
+  launch("1", 0);
+  frames(260);
+  auto* options = engine().findObjectOfType<set_controls>();
+  ASSERT_NE(options, nullptr) << "the options panel is built";
+  GameObject* open = director_->DRVCanves->findChild("ControlOptions");
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(open->getComponent<platform::Button>()->press());
+  ASSERT_NE(options->option_panel, nullptr);
+  EXPECT_TRUE(options->option_panel->activeInHierarchy());
+  auto* canvas = director_->DRVCanves->getComponent<platform::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FALSE(canvas->enabled()) << "the driving controls make way";
+  EXPECT_EQ(engine().time().timeScale, 0.0f) << "the race waits";
 }
 
 TEST_F(RacingSceneTest, GuideOffersNothingBeforeTheGoAndAMarkAfter) {

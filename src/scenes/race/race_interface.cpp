@@ -219,6 +219,7 @@ void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
 void buildRaceInterface(RaceSceneParts& parts) {
   buildDrivingControls(parts);
   GameObject& ui = canvasObject(parts.scene, "RaceUI");
+  parts.ui = &ui;
   ui.addComponent<ShowBannerAds>()._BannerPosition = BannerPosition::TopCenter;
   buildCountdown(parts, ui);
   buildCompletePanel(parts, ui);

@@ -25,6 +25,7 @@ struct RaceSceneParts {
   std::vector<platform::GameObject*> dummies;    // motionless, under countdown.dummycars
   platform::Text* placeLabel = nullptr;          // the player's place, on the complete panel
   platform::GameObject* finishCamera = nullptr;  // countdown.compCam
+  platform::GameObject* ui = nullptr;            // the race's panels' canvas, over the controls
 };
 
 // The race-complete, race-failed, pause, loading and level selection panels, the countdown

@@ -113,15 +113,14 @@ void buildRacingScene(platform::Scene& scene) {
   // The countdown after the director: its creation comes second, its first frame sets it off.
   GameObject& countdownObject = scene.createObject("levelstart");
   auto& countdown = countdownObject.addComponent<levelstart>();
-  RaceSceneParts parts{scene, director, countdown, nullptr, {}, {}, nullptr, nullptr};
+  RaceSceneParts parts{scene, director, countdown, nullptr, {}, {}, nullptr, nullptr, nullptr};
 
   buildSkyAndSun(scene);
   director.city = &buildLevelCityTemplate(scene);
   buildRaceInterface(parts);
   buildCameras(parts);
   // The level options (steering, camera distance) over the driving controls, as in the levels.
-  if (GameObject* ui = director.DRVCanves != nullptr ? director.DRVCanves->parent() : nullptr)
-    buildLevelOptionsPanel(scene, *ui, *director.DRVCanves, *director.DrvCam);
+  buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
   buildCars(parts);
   buildBoostFlames(parts);
   buildRaceSound(parts);
