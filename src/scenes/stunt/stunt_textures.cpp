@@ -37,7 +37,7 @@ std::shared_ptr<Texture> painted(int width, int height,
 
 // A little grain so flat colour does not look like plastic.
 float grain(int u, int v) {
-  const unsigned h = static_cast<unsigned>(u * 73856093) ^ static_cast<unsigned>(v * 19349663);
+  const unsigned h = static_cast<unsigned>(u) * 73856093u ^ static_cast<unsigned>(v) * 19349663u;
   return static_cast<float>((h >> 7) % 17) / 16.0f * 0.08f - 0.04f;
 }
 

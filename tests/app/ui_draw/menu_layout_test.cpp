@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -89,7 +91,9 @@ TEST_F(MenuLayout, TheModeSelectionControlsAndEveryModesLevelsFit) {
                {keys::ModeRace, &UI_Manager::StuntLocker}};
   for (const auto& mode : modes) {
     settings->setString(keys::Mode, mode.mode);
-    (manager->*mode.locker)();
+    // Through std::invoke: GCC's UndefinedBehaviorSanitizer misreads a member-pointer call on a
+    // fixture member as a null access.
+    std::invoke(mode.locker, manager);
     showOnly({"Canvas/LevelSelection", "Canvas/CoinBar"});
     manager->nextbtn->setActive(true);
     measure(std::string(mode.mode) + " levels");
