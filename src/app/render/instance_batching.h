@@ -68,12 +68,19 @@ inline bool isTransparent(const DrawItem& item) {
   return item.color.a < 0.999f;
 }
 
+// How finely the round shapes of a plan are drawn.
+enum class RoundDetail {
+  ByDistance,  // coarse below kCoarseBelow, as the camera sees them
+  Coarse,      // always coarse: a shadow map's texels are too big to show the difference
+};
+
 // Groups the chosen items into as few batches as their looks allow: opaque ones by shape (and
 // its detail), texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels
 // are rejected early); then the see-through ones far to near, a batch for each run that shares a
 // look. `plan` keeps its memory from frame to frame.
 inline void planBatches(std::span<const DrawItem> items, std::span<const std::uint32_t> chosen,
-                        const platform::Vec3& eye, BatchPlan& plan) {
+                        const platform::Vec3& eye, BatchPlan& plan,
+                        RoundDetail detail = RoundDetail::ByDistance) {
   struct Entry {
     bool transparent;
     int shape;
@@ -92,7 +99,8 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const platform::Vec3 offset = item.centre - eye;
     const float distance = glm::dot(offset, offset);
     const bool coarse = hasCoarseMesh(item.shape) &&
-                        item.radius * item.radius < kCoarseBelow * kCoarseBelow * distance;
+                        (detail == RoundDetail::Coarse ||
+                         item.radius * item.radius < kCoarseBelow * kCoarseBelow * distance);
     entries.push_back({isTransparent(item), static_cast<int>(item.shape), coarse,
                        reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
                        item.mirrored, distance, index});

@@ -200,9 +200,10 @@ struct SceneRenderer::State {
   const GlProgram* meshProgram(unsigned variant);
   static void uploadInstances(GLuint buffer, const BatchPlan& plan);
   // Draws the batches of `plan` (whose instances are in `buffer`) that are (not) see-through.
-  // Without `frame`, the bound shadow program draws depth only.
-  void drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent,
-                   const FrameInputs* frame);
+  // Without `frame`, the bound shadow program draws depth only, the closed shapes' front faces
+  // alone; `windingFlipped` says the light's view turns faces the other way from the camera's.
+  void drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent, const FrameInputs* frame,
+                   bool windingFlipped = false);
   void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
                const glm::mat4& projection);
 };
@@ -301,7 +302,7 @@ void SceneRenderer::State::uploadInstances(GLuint buffer, const BatchPlan& plan)
 }
 
 void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent,
-                                       const FrameInputs* frame) {
+                                       const FrameInputs* frame, bool windingFlipped) {
   const GlProgram* current = nullptr;
   for (const InstanceBatch& batch : plan.batches) {
     if (batch.transparent != transparent) continue;
@@ -323,7 +324,15 @@ void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, boo
     }
     // The view mirrors (see viewMatrix), so outside faces show clockwise; a mirrored
     // object mirrors them back.
-    if (frame != nullptr) glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    glFrontFace(batch.mirrored != windingFlipped ? GL_CCW : GL_CW);
+    if (frame == nullptr) {
+      // A closed shape's faces turned from the light lie behind its lit ones, so they would
+      // never reach the map: leaving them out halves its filling. A quad is open.
+      if (batch.shape == MeshRenderer::Shape::Quad)
+        glDisable(GL_CULL_FACE);
+      else
+        glEnable(GL_CULL_FACE);
+    }
     const auto shape = static_cast<std::size_t>(batch.shape);
     const GlMesh& mesh = batch.coarse ? coarseMeshes[shape] : meshes[shape];
     mesh.bindWithInstances(buffer, batch.first * sizeof(GpuInstance));
@@ -416,20 +425,23 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
     const glm::mat4 lightViewProjection =
         shadowViewProjection(lighting.directional.front().direction, volume);
     selectItems(s.drawList, lightViewProjection, true, s.chosen);
-    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan);
+    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan, RoundDetail::Coarse);
     if (!s.shadowPlan.batches.empty()) {
       State::uploadInstances(s.shadowInstances, s.shadowPlan);
       glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
       glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
       glClear(GL_DEPTH_BUFFER_BIT);
-      // Both faces: quads are open, and closed shapes lose nothing.
-      glDisable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(1.5f, 3.0f);
       glUseProgram(s.shadow.id());
       glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
                          glm::value_ptr(lightViewProjection));
-      s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr);
+      // Which way round faces show depends on the sign of the projection's volume change.
+      const bool windingFlipped = (glm::determinant(lightViewProjection) < 0.0f) !=
+                                  (glm::determinant(frame.viewProjection) < 0.0f);
+      s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr, windingFlipped);
+      glDisable(GL_CULL_FACE);
       glDisable(GL_POLYGON_OFFSET_FILL);
       // Back to the window's framebuffer, which also sends the shadow map to the rasteriser.
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

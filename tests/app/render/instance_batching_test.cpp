@@ -100,6 +100,21 @@ TEST(PlanBatches, RoundShapesThatLookSmallTakeTheCoarseMesh) {
   EXPECT_EQ(plan.batches.size(), 3u);
 }
 
+TEST(PlanBatches, AShadowPlanTakesTheCoarseMeshOfEveryRoundShape) {
+  // The near sphere too, and the near and the far sphere share one batch; boxes stay boxes.
+  std::vector<DrawItem> items = {box(5), box(100), box(100), box(5)};
+  items[0].shape = Shape::Sphere;
+  items[1].shape = Shape::Sphere;
+  items[2].shape = Shape::Cylinder;
+  BatchPlan plan;
+  planBatches(items, all(items.size()), Vec3(0.0f), plan, RoundDetail::Coarse);
+  ASSERT_EQ(plan.batches.size(), 3u);
+  for (const InstanceBatch& batch : plan.batches) {
+    EXPECT_EQ(batch.coarse, batch.shape != Shape::Box) << static_cast<int>(batch.shape);
+    EXPECT_EQ(batch.count, batch.shape == Shape::Sphere ? 2u : 1u) << static_cast<int>(batch.shape);
+  }
+}
+
 TEST(PlanBatches, DrawsOpaqueNearToFarThenSeeThroughFarToNear) {
   std::vector<DrawItem> items = {box(5), box(-30), box(12), box(2), box(-8), box(20)};
   items[1].color.a = 0.5f;
