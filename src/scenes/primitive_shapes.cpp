@@ -21,6 +21,14 @@ std::shared_ptr<platform::Material> plainSurface(std::string name, const platfor
   return surface;
 }
 
+std::shared_ptr<platform::Material> picturedSurface(std::string name,
+                                                    std::shared_ptr<platform::Texture> texture,
+                                                    const platform::Color& tint) {
+  auto surface = plainSurface(std::move(name), tint);
+  surface->mainTexture = std::move(texture);
+  return surface;
+}
+
 platform::GameObject& shapeObject(platform::Scene& scene, platform::GameObject* parent,
                                   std::string name, platform::MeshRenderer::Shape shape,
                                   const platform::Vec3& size, const platform::Vec3& position,

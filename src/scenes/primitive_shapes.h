@@ -23,6 +23,10 @@ std::shared_ptr<platform::Texture> paintedTexture(
 
 // A plain coloured surface.
 std::shared_ptr<platform::Material> plainSurface(std::string name, const platform::Color& color);
+// A surface showing `texture`, tinted by `tint` (white: in the picture's own colours).
+std::shared_ptr<platform::Material> picturedSurface(
+    std::string name, std::shared_ptr<platform::Texture> texture,
+    const platform::Color& tint = platform::Color(1.0f));
 
 // A new object under `parent` (a root when null) at `position` that draws `shape` of `size`.
 platform::GameObject& shapeObject(platform::Scene& scene, platform::GameObject* parent,

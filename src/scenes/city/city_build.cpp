@@ -21,14 +21,6 @@ std::shared_ptr<platform::Material> surface(std::string name, const Color& color
   return plainSurface(std::move(name), color);
 }
 
-std::shared_ptr<platform::Material> pictured(std::string name,
-                                             std::shared_ptr<platform::Texture> texture,
-                                             const Color& color) {
-  auto material = plainSurface(std::move(name), color);
-  material->mainTexture = std::move(texture);
-  return material;
-}
-
 std::shared_ptr<platform::Material> wettable(CityBuild& city,
                                              std::shared_ptr<platform::Material> material,
                                              float wetness) {

@@ -14,6 +14,7 @@
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_look.h"
 #include "scenes/city/city_textures.h"
+#include "scenes/primitive_shapes.h"
 
 namespace vondra::scenes::city_build {
 
@@ -42,9 +43,6 @@ struct CityBuild {
 
 // A surface of one colour, or a picture tinted by `color`.
 std::shared_ptr<platform::Material> surface(std::string name, const platform::Color& color);
-std::shared_ptr<platform::Material> pictured(std::string name,
-                                             std::shared_ptr<platform::Texture> texture,
-                                             const platform::Color& color = platform::Color(1.0f));
 // A surface that rain darkens by `wetness` (0 dry .. 1 black) and tints a little blue.
 std::shared_ptr<platform::Material> wettable(CityBuild& city,
                                              std::shared_ptr<platform::Material> material,

@@ -180,7 +180,7 @@ void planOnBlock(CityBuild& city, GameObject& parent, const CityBlock& block, co
                       static_cast<int>(pick >> 8)};
     building(city, parent, foot, made, frontOf(foot - block.centre, width, depth));
   }
-  auto grass = pictured("yard", grassTexture(), kYard);
+  auto grass = picturedSurface("yard", grassTexture(), kYard);
   for (const Yard& yard : plan.yards) {
     const bool across = turns % 2 == 1;
     piece(city, parent, "Yard", Shape::Plane,
@@ -213,7 +213,7 @@ GameObject& building(CityBuild& city, GameObject& parent, const Vec3& foot,
   constexpr float kInset = 0.04f;
   auto walls = [&](int faceBays) {
     auto day = facadeTexture(plan.style, faceBays, plan.floors);
-    auto facade = pictured("facade", day, plan.paint);
+    auto facade = picturedSurface("facade", day, plan.paint);
     city.facades.push_back(
         {facade, day, nightFacadeTexture(plan.style, faceBays, plan.floors, plan.variant)});
     return facade;

@@ -17,8 +17,8 @@ constexpr float kRailingFromKerb = 0.4f;
 
 void buildLots(CityBuild& city) {
   GameObject& lots = city.group("Lots");
-  auto concrete = wettable(city, pictured("lot concrete", lotTexture(false)), kWetLot);
-  auto asphalt = wettable(city, pictured("lot asphalt", lotTexture(true)), kWetLot);
+  auto concrete = wettable(city, picturedSurface("lot concrete", lotTexture(false)), kWetLot);
+  auto asphalt = wettable(city, picturedSurface("lot asphalt", lotTexture(true)), kWetLot);
   for (const CityLot& lot : cityLayout().lots) {
     const bool bays = lot.name == "ParkingLot";
     GameObject& floor = piece(city, lots, lot.name, Shape::Plane, {lot.size.x, 1.0f, lot.size.y},

@@ -60,7 +60,7 @@ const CityLot* lotOn(const CityBlock& block) {
 void buildGround(CityBuild& city) {
   GameObject& ground = city.group("Ground");
   solid(ground, {kSolidGroundSize, 1.0f, kSolidGroundSize}, {0.0f, -0.5f, 0.0f});
-  auto grass = wettable(city, pictured("city grass", grassTexture(), kLand), kWetGrass);
+  auto grass = wettable(city, picturedSurface("city grass", grassTexture(), kLand), kWetGrass);
   piece(city, ground, "Land", Shape::Plane, {kGroundSize, 1.0f, kGroundSize},
         {0.0f, -kGroundDrop, 0.0f}, grass);
   // Half sunk, so only their tops show, well outside the city.
@@ -79,8 +79,8 @@ void buildGround(CityBuild& city) {
 
 void buildStreets(CityBuild& city) {
   GameObject& streets = city.group("Streets");
-  auto road = wettable(city, pictured("street", streetTexture()), kWetRoad);
-  auto crossing = wettable(city, pictured("junction", junctionTexture()), kWetRoad);
+  auto road = wettable(city, picturedSurface("street", streetTexture()), kWetRoad);
+  auto crossing = wettable(city, picturedSurface("junction", junctionTexture()), kWetRoad);
   for (const CityStreet& street : cityLayout().streets) {
     GameObject& plane = piece(city, streets, street.name, Shape::Plane,
                               {CityGrid::kStreetWidth, 1.0f, street.length()},
@@ -94,9 +94,9 @@ void buildStreets(CityBuild& city) {
 
 void buildBlocks(CityBuild& city) {
   GameObject& blocks = city.group("Blocks");
-  auto paving = wettable(city, pictured("pavement", pavementTexture()), kWetPaving);
-  auto plaza = wettable(city, pictured("plaza paving", plazaTexture()), kWetPaving);
-  auto park = wettable(city, pictured("park lawn", parkTexture()), kWetGrass);
+  auto paving = wettable(city, picturedSurface("pavement", pavementTexture()), kWetPaving);
+  auto plaza = wettable(city, picturedSurface("plaza paving", plazaTexture()), kWetPaving);
+  auto park = wettable(city, picturedSurface("park lawn", parkTexture()), kWetGrass);
   const float size = CityGrid::kBlockSize;
   for (const CityBlock& block : cityLayout().blocks) {
     switch (block.use) {

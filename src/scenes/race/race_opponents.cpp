@@ -112,8 +112,7 @@ void buildBlockLimits(platform::Scene& scene, GameObject& holder, const CityBloc
 
 void buildRaceShared(RaceSceneParts& parts) {
   buildOpponents(parts);
-  auto stripes = plainSurface("RaceBlockBarrier", Color{1.0f});
-  stripes->mainTexture = barrierStripesTexture();
+  auto stripes = picturedSurface("RaceBlockBarrier", barrierStripesTexture());
   GameObject& holder = parts.scene.createObject("CourseLimits");
   for (const CityBlock& block : cityLayout().blocks)
     if (block.use != CityBlock::Use::Buildings)

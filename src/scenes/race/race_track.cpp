@@ -44,25 +44,20 @@ const Color kFinishBanner{0.75f, 0.1f, 0.1f, 1.0f};
 const Color kSteel{0.78f, 0.8f, 0.84f, 1.0f};
 const Color kCone{1.0f, 0.45f, 0.05f, 1.0f};
 
-std::shared_ptr<platform::Material> pictured(std::string name,
-                                             std::shared_ptr<platform::Texture> texture) {
-  auto surface = plainSurface(std::move(name), Color{1.0f});
-  surface->mainTexture = std::move(texture);
-  return surface;
-}
-
 // The race's materials, made once and shared by every race (the renderer batches by them).
 struct TrackLook {
-  std::shared_ptr<platform::Material> chequer = pictured("RaceChequer", chequeredTexture(24, 2));
+  std::shared_ptr<platform::Material> chequer =
+      picturedSurface("RaceChequer", chequeredTexture(24, 2));
   std::shared_ptr<platform::Material> chequerBeam =
-      pictured("RaceChequerBeam", chequeredTexture(16, 2));
-  std::shared_ptr<platform::Material> stripes = pictured("RaceBarrier", barrierStripesTexture());
+      picturedSurface("RaceChequerBeam", chequeredTexture(16, 2));
+  std::shared_ptr<platform::Material> stripes =
+      picturedSurface("RaceBarrier", barrierStripesTexture());
   std::shared_ptr<platform::Material> start =
-      pictured("RaceStartBanner", bannerTexture("START", kBanner));
+      picturedSurface("RaceStartBanner", bannerTexture("START", kBanner));
   std::shared_ptr<platform::Material> finish =
-      pictured("RaceFinishBanner", bannerTexture("FINISH", kFinishBanner));
-  std::shared_ptr<platform::Material> flood = pictured("RaceFlood", floodTexture());
-  std::shared_ptr<platform::Material> pit = pictured("RacePit", pitTexture());
+      picturedSurface("RaceFinishBanner", bannerTexture("FINISH", kFinishBanner));
+  std::shared_ptr<platform::Material> flood = picturedSurface("RaceFlood", floodTexture());
+  std::shared_ptr<platform::Material> pit = picturedSurface("RacePit", pitTexture());
   std::shared_ptr<platform::Material> steel = plainSurface("RaceSteel", kSteel);
   std::shared_ptr<platform::Material> paint =
       plainSurface("RaceGridPaint", Color{0.95f, 0.95f, 0.92f, 1.0f});

@@ -70,8 +70,7 @@ void buildBusStop(platform::Scene& scene, GameObject& root, ServiceStations& out
   // The sign on its pole at the shelter's end, facing up and down the street.
   shapeObject(scene, &stop, "Pole", Shape::Cylinder, {0.08f, 2.8f, 0.08f},
               {kShelterWidth * 0.5f + 0.6f, 1.4f, 0.5f}, frame);
-  auto signFace = plainSurface("BusSign", Color{1.0f, 1.0f, 1.0f, 1.0f});
-  signFace->mainTexture = busSign();
+  auto signFace = picturedSurface("BusSign", busSign());
   GameObject& sign = shapeObject(scene, &stop, "Sign", Shape::Box, {0.05f, 0.6f, 0.6f},
                                  {kShelterWidth * 0.5f + 0.6f, 2.6f, 0.5f}, signFace);
   sign.transform().setLocalEulerAngles(Vec3{0.0f, 90.0f, 0.0f});

@@ -35,13 +35,6 @@ constexpr float kFallZoneAbove = 2.5f;  // pieces higher than this have a fall z
 constexpr float kFallZoneWidth = 14.0f;
 constexpr float kTurnDegrees = 30.0f;  // a bend sharper than this gets a pad
 
-std::shared_ptr<platform::Material> textured(std::string name, const Color& tint,
-                                             std::shared_ptr<platform::Texture> texture) {
-  auto material = plainSurface(std::move(name), tint);
-  material->mainTexture = std::move(texture);
-  return material;
-}
-
 Vec3 at(const StuntNode& node) {
   return Vec3{node.x, node.y, node.z};
 }
@@ -76,7 +69,7 @@ std::shared_ptr<platform::Material> alongSurface(
   static std::map<std::pair<std::string, int>, std::shared_ptr<platform::Material>> made;
   const int repeats = std::max(1, static_cast<int>(std::round(length / repeatLength)));
   auto& material = made[{name, repeats}];
-  if (material == nullptr) material = textured(name, Color{1.0f}, paint(repeats));
+  if (material == nullptr) material = picturedSurface(name, paint(repeats));
   return material;
 }
 
@@ -209,12 +202,12 @@ void turnPad(platform::Scene& scene, GameObject& holder, const StuntNode& before
 StuntLook stuntLook(const Color& trackColour, const Color& gateColour) {
   StuntLook look;
   look.pad = plainSurface("StuntPad", Color{0.24f, 0.24f, 0.26f, 1.0f});
-  look.kicker = textured("StuntKicker", Color{1.0f}, kickerTexture());
-  look.barrier = textured("StuntBarrier", Color{1.0f}, barrierTexture(1));
+  look.kicker = picturedSurface("StuntKicker", kickerTexture());
+  look.barrier = picturedSurface("StuntBarrier", barrierTexture(1));
   look.fascia = plainSurface("StuntFascia", trackColour);
   look.pillar = plainSurface("StuntPillar", Color{0.62f, 0.62f, 0.6f, 1.0f});
-  look.chequer = textured("StuntChequer", Color{1.0f}, chequerTexture());
-  look.hazard = textured("StuntHazard", Color{1.0f}, hazardTexture());
+  look.chequer = picturedSurface("StuntChequer", chequerTexture());
+  look.hazard = picturedSurface("StuntHazard", hazardTexture());
   look.gold = plainSurface("StuntCoin", Color{1.0f, 0.8f, 0.15f, 1.0f});
   look.gold->setFloat("_Emission", 0.35f);
   look.gateGlow = plainSurface("StuntGate", gateColour);
