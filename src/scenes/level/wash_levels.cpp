@@ -153,10 +153,9 @@ std::vector<Spot> driveToTheWashLot(const WashLevel& design) {
   return way;
 }
 
-float bayX(int bay) {
-  const auto& bays = cityLayout().parkingBays;
-  const auto index = static_cast<std::size_t>(std::clamp(bay, 1, static_cast<int>(bays.size())));
-  return bays.empty() ? 0.0f : bays[index - 1].position.x;
+// The ParkingLot bay a level ends in (the table's bay numbers are the city's, 1 .. 14).
+const CityPlace& levelBay(const WashLevel& design) {
+  return cityLayout().parkingBays.at(static_cast<std::size_t>(design.bay - 1));
 }
 
 // The chain the autopilot drives and the arrow shows: the mud pit's two zones, the wash bay's
@@ -196,7 +195,7 @@ WashGuide& addGuide(LevelSceneParts& parts, GameObject& level, const ServiceStat
   std::vector<Spot> toPark = from == From::Wash   ? kWashToPark
                              : from == From::Fuel ? kFuelToPark
                                                   : kTiresToPark;
-  const float x = bayX(design.bay);
+  const float x = levelBay(design).position.x;
   if (from == From::Wash)
     toPark.push_back({x + kTurnInEastbound, 88.25f, 90.0f});
   else
@@ -210,12 +209,10 @@ WashGuide& addGuide(LevelSceneParts& parts, GameObject& level, const ServiceStat
 
 // The level's layout: the shared parking bay moves to the level's bay as the level starts.
 void addLayout(platform::Scene& scene, GameObject& level, const WashLevel& design) {
-  const auto& bays = cityLayout().parkingBays;
-  const int bay = std::clamp(design.bay, 1, static_cast<int>(bays.size()));
+  const CityPlace& bay = levelBay(design);
   GameObject& marker = scene.createObject("ParkHere", &level);
-  marker.transform().localPosition = bays[static_cast<std::size_t>(bay - 1)].position;
-  marker.transform().setLocalEulerAngles(
-      platform::Vec3{0.0f, bays[static_cast<std::size_t>(bay - 1)].heading, 0.0f});
+  marker.transform().localPosition = bay.position;
+  marker.transform().setLocalEulerAngles(platform::Vec3{0.0f, bay.heading, 0.0f});
   auto& layout = level.addComponent<my_level_script>();
   layout.On_start.push_back({&layout, "Set_Destination_pos", &marker});
 }
