@@ -93,10 +93,8 @@ void AudioMixer::update(platform::Engine& engine) {
   std::vector<VoiceState> states;
   std::map<const platform::AudioSource*, Followed> followed;
   if (!settings.paused) {
-    for (platform::Component* component : engine.components()) {
-      auto* source = dynamic_cast<platform::AudioSource*>(component);
-      if (source == nullptr || !source->isPlaying() || !source->isActiveAndEnabled() ||
-          source->clip == nullptr)
+    for (platform::AudioSource* source : engine.componentsOf<platform::AudioSource>()) {
+      if (!source->isPlaying() || !source->isActiveAndEnabled() || source->clip == nullptr)
         continue;
       std::shared_ptr<const Pcm> pcm = pcmOf(source->clip);
       if (pcm->frames() == 0) continue;

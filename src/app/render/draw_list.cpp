@@ -18,9 +18,8 @@ constexpr const char* kEmissionProperty = "_Emission";
 
 void collectDrawList(const platform::Engine& engine, DrawList& list) {
   list.clear();
-  for (platform::Component* component : engine.components()) {
-    auto* renderer = dynamic_cast<platform::MeshRenderer*>(component);
-    if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
+  for (platform::MeshRenderer* renderer : engine.componentsOf<platform::MeshRenderer>()) {
+    if (!renderer->isActiveAndEnabled()) continue;
     const platform::GameObject& object = renderer->gameObject();
     if (object.released()) continue;
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "app/render/mesh_primitives.h"
 #include "platform/core/math.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -14,11 +15,13 @@
 
 namespace vondra::app {
 
-// Round shapes that look smaller than this from the eye (bounding radius over distance, about
-// 25 pixels across in a 720-pixel-high view of 60 degrees) are drawn with a coarse mesh: a far
-// tree or wheel looks the same with a fifth of the triangles, which a software rasteriser pays
-// for one by one.
-inline constexpr float kCoarseBelow = 0.04f;
+// How finely a round shape is drawn goes by how big it looks from the eye: its bounding radius
+// over its distance, which in a 720-pixel-high view of 60 degrees is about a 620th of its radius
+// in pixels. A far tree or wheel looks the same with a fraction of the triangles, which a
+// software rasteriser pays for one by one (and its vertices, instance by instance).
+inline constexpr float kMediumBelow = 0.1f;   // radius about 60 pixels
+inline constexpr float kCoarseBelow = 0.04f;  // about 25 pixels
+inline constexpr float kTinyBelow = 0.015f;   // about 9 pixels
 
 inline bool hasCoarseMesh(platform::MeshRenderer::Shape shape) {
   using Shape = platform::MeshRenderer::Shape;
@@ -54,7 +57,7 @@ struct InstanceBatch {
   bool transparent = false;
   bool castShadows = true;
   bool mirrored = false;
-  bool coarse = false;  // the shape's coarse mesh (see kCoarseBelow)
+  MeshDetail detail = MeshDetail::Fine;  // of a round shape's mesh (see kMediumBelow)
   std::uint32_t first = 0;
   std::uint32_t count = 0;
 };
@@ -70,9 +73,22 @@ inline bool isTransparent(const DrawItem& item) {
 
 // How finely the round shapes of a plan are drawn.
 enum class RoundDetail {
-  ByDistance,  // coarse below kCoarseBelow, as the camera sees them
+  ByDistance,  // by how big they look from the eye (kMediumBelow and below)
   Coarse,      // always coarse: a shadow map's texels are too big to show the difference
 };
+
+// The detail an item of `radius` at squared distance `distanceSquared` is drawn with.
+inline MeshDetail detailFor(platform::MeshRenderer::Shape shape, float radius,
+                            float distanceSquared, RoundDetail detail) {
+  if (!hasCoarseMesh(shape)) return MeshDetail::Fine;
+  if (detail == RoundDetail::Coarse) return MeshDetail::Coarse;
+  // Compared squared: radius / distance < limit.
+  const float r2 = radius * radius;
+  if (r2 >= kMediumBelow * kMediumBelow * distanceSquared) return MeshDetail::Fine;
+  if (r2 >= kCoarseBelow * kCoarseBelow * distanceSquared) return MeshDetail::Medium;
+  if (r2 >= kTinyBelow * kTinyBelow * distanceSquared) return MeshDetail::Coarse;
+  return MeshDetail::Tiny;
+}
 
 // Groups the chosen items into as few batches as their looks allow: opaque ones by shape (and
 // its detail), texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels
@@ -84,7 +100,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
   struct Entry {
     bool transparent;
     int shape;
-    bool coarse;
+    MeshDetail detail;
     std::uintptr_t texture;
     bool castShadows;
     bool mirrored;
@@ -98,10 +114,8 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const DrawItem& item = items[index];
     const platform::Vec3 offset = item.centre - eye;
     const float distance = glm::dot(offset, offset);
-    const bool coarse = hasCoarseMesh(item.shape) &&
-                        (detail == RoundDetail::Coarse ||
-                         item.radius * item.radius < kCoarseBelow * kCoarseBelow * distance);
-    entries.push_back({isTransparent(item), static_cast<int>(item.shape), coarse,
+    entries.push_back({isTransparent(item), static_cast<int>(item.shape),
+                       detailFor(item.shape, item.radius, distance, detail),
                        reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
                        item.mirrored, distance, index});
   }
@@ -109,7 +123,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     if (a.transparent != b.transparent) return b.transparent;
     if (a.transparent && a.distance != b.distance) return a.distance > b.distance;
     if (a.shape != b.shape) return a.shape < b.shape;
-    if (a.coarse != b.coarse) return b.coarse;
+    if (a.detail != b.detail) return a.detail < b.detail;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.castShadows != b.castShadows) return a.castShadows;
     if (a.mirrored != b.mirrored) return b.mirrored;
@@ -124,11 +138,11 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const DrawItem& item = items[entry.index];
     const auto first = static_cast<std::uint32_t>(plan.instances.size());
     InstanceBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-    if (last == nullptr || last->shape != item.shape || last->coarse != entry.coarse ||
+    if (last == nullptr || last->shape != item.shape || last->detail != entry.detail ||
         last->texture != item.texture || last->transparent != entry.transparent ||
         last->castShadows != item.castShadows || last->mirrored != item.mirrored)
       plan.batches.push_back({item.shape, item.texture, entry.transparent, item.castShadows,
-                              item.mirrored, entry.coarse, first, 0});
+                              item.mirrored, entry.detail, first, 0});
     ++plan.batches.back().count;
     plan.instances.push_back(
         {item.model, item.color,

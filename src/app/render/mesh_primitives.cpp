@@ -174,8 +174,12 @@ MeshData makeCapsule(int ringsPerCap, int segments) {
   return mesh;
 }
 
-MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, bool coarse) {
+MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, MeshDetail detail) {
   using Shape = platform::MeshRenderer::Shape;
+  // Segments round the axis, by detail: enough that no facet's edge strays a pixel from the
+  // true outline at the largest size the detail is used for (see instance_batching.h).
+  constexpr int kSegments[kMeshDetails] = {24, 16, 12, 8};
+  const int segments = kSegments[static_cast<int>(detail)];
   switch (shape) {
     case Shape::Box:
       return makeBox();
@@ -184,11 +188,12 @@ MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, bool coarse) {
     case Shape::Quad:
       return makeQuad();
     case Shape::Sphere:
-      return coarse ? makeSphere(6, 12) : makeSphere(12, 24);
+      return makeSphere(segments / 2, segments);
     case Shape::Cylinder:
-      return makeCylinder(coarse ? 12 : 32);
+      // Wheels and posts are seen side on close by: their outline is all facets.
+      return makeCylinder(detail == MeshDetail::Fine ? 32 : segments);
     case Shape::Capsule:
-      return coarse ? makeCapsule(3, 12) : makeCapsule(6, 24);
+      return makeCapsule(segments / 4, segments);
   }
   return makeBox();
 }

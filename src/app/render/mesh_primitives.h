@@ -32,9 +32,13 @@ MeshData makeCylinder(int segments);
 // the usual size (1, 2, 1) has round ends.
 MeshData makeCapsule(int ringsPerCap, int segments);
 
-// The mesh the renderer uses for a shape, at its usual detail or, `coarse`, with fewer faces
-// for round shapes seen from afar (the flat shapes have one detail only).
-MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, bool coarse = false);
+// How finely a round shape is divided: the smaller it looks, the fewer faces it needs for the
+// same outline (the flat shapes have one detail only).
+enum class MeshDetail : std::uint8_t { Fine, Medium, Coarse, Tiny };
+inline constexpr int kMeshDetails = 4;
+
+// The mesh the renderer uses for a shape at a detail.
+MeshData makeShapeMesh(platform::MeshRenderer::Shape shape, MeshDetail detail = MeshDetail::Fine);
 
 struct MeshBounds {
   platform::Vec3 min{0.0f};

@@ -50,9 +50,8 @@ SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky
                               std::optional<Vec3> eye) {
   SceneLighting lighting;
   bool anyLight = false;
-  for (platform::Component* component : engine.components()) {
-    auto* light = dynamic_cast<platform::Light*>(component);
-    if (light == nullptr || !light->isActiveAndEnabled()) continue;
+  for (platform::Light* light : engine.componentsOf<platform::Light>()) {
+    if (!light->isActiveAndEnabled()) continue;
     anyLight = true;
     const platform::Transform& transform = light->gameObject().transform();
     const Vec3 color = Vec3(light->color) * std::max(light->intensity, 0.0f);

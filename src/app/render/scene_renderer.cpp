@@ -167,8 +167,23 @@ void setFrameUniforms(const MeshUniforms& u, const FrameInputs& frame) {
 
 }  // namespace
 
+// A frame worked out by prepare() for submit() to draw.
+struct Prepared {
+  int width = 0;
+  int height = 0;
+  bool camera = false;  // without one the frame is black
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::mat4 lightViewProjection{1.0f};
+  SkyLook sky;
+  SceneLighting lighting;
+  FrameInputs frame;  // points at `lighting`: a Prepared is never copied once filled
+  glm::vec3 clearColor{0.0f};
+};
+
 struct SceneRenderer::State {
   bool ready = false;
+  Prepared prepared;
   std::array<GlProgram, kMeshVariants> meshPrograms;
   std::array<MeshUniforms, kMeshVariants> meshUniforms;
   std::array<bool, kMeshVariants> meshProgramFailed{};
@@ -176,8 +191,8 @@ struct SceneRenderer::State {
   GLint shadowLightViewProjection = -1;
   GlProgram sky;
   SkyUniforms skyUniforms;
-  std::array<GlMesh, kShapeCount> meshes;
-  std::array<GlMesh, kShapeCount> coarseMeshes;  // the round shapes' (see kCoarseBelow)
+  // By shape, then detail (only the round shapes have more than the first).
+  std::array<std::array<GlMesh, kMeshDetails>, kShapeCount> meshes;
   // One instance buffer a pass, so the camera pass's can be filled while the rasteriser
   // still reads the shadow pass's.
   GLuint shadowInstances = 0;
@@ -240,9 +255,9 @@ bool SceneRenderer::initialize(std::string* error) {
 
   for (int shape = 0; shape < kShapeCount; ++shape) {
     const auto kind = static_cast<MeshRenderer::Shape>(shape);
-    s.meshes[static_cast<std::size_t>(shape)].upload(makeShapeMesh(kind));
-    if (hasCoarseMesh(kind))
-      s.coarseMeshes[static_cast<std::size_t>(shape)].upload(makeShapeMesh(kind, true));
+    for (int detail = 0; detail < (hasCoarseMesh(kind) ? kMeshDetails : 1); ++detail)
+      s.meshes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(detail)].upload(
+          makeShapeMesh(kind, static_cast<MeshDetail>(detail)));
   }
   glGenBuffers(1, &s.shadowInstances);
   glGenBuffers(1, &s.cameraInstances);
@@ -261,8 +276,8 @@ void SceneRenderer::shutdown() {
   for (GlProgram& program : s.meshPrograms) program.release();
   s.shadow.release();
   s.sky.release();
-  for (GlMesh& mesh : s.meshes) mesh.release();
-  for (GlMesh& mesh : s.coarseMeshes) mesh.release();
+  for (auto& details : s.meshes)
+    for (GlMesh& mesh : details) mesh.release();
   if (s.shadowInstances != 0) glDeleteBuffers(1, &s.shadowInstances);
   if (s.cameraInstances != 0) glDeleteBuffers(1, &s.cameraInstances);
   if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
@@ -334,7 +349,7 @@ void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, boo
         glEnable(GL_CULL_FACE);
     }
     const auto shape = static_cast<std::size_t>(batch.shape);
-    const GlMesh& mesh = batch.coarse ? coarseMeshes[shape] : meshes[shape];
+    const GlMesh& mesh = meshes[shape][static_cast<std::size_t>(batch.detail)];
     mesh.bindWithInstances(buffer, batch.first * sizeof(GpuInstance));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
@@ -374,38 +389,75 @@ void SceneRenderer::State::drawSky(const SkyLook& look, const SceneLighting& lig
 }
 
 void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
-  State& s = *state_;
-  s.stats = {};
-  if (!s.ready || width <= 0 || height <= 0) return;
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  prepare(engine, width, height);
+  submit();
+}
 
+void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
+  State& s = *state_;
+  Prepared& p = s.prepared;
+  p = {};
+  if (!s.ready || width <= 0 || height <= 0) return;
+  p.width = width;
+  p.height = height;
   platform::Camera* camera = platform::Camera::main(engine);
-  glViewport(0, 0, width, height);
-  if (camera == nullptr) {
-    // Nothing looks at the scene: a black screen, as with no camera at all.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return;
-  }
+  if (camera == nullptr) return;  // a black screen, as with no camera at all
+  p.camera = true;
 
   const platform::Transform& eyeTransform = camera->gameObject().transform();
   const platform::Vec3 eye = eyeTransform.position();
-  const glm::mat4 view = viewMatrix(eye, eyeTransform.rotation());
-  const glm::mat4 projection =
+  p.view = viewMatrix(eye, eyeTransform.rotation());
+  p.projection =
       projectionMatrix(camera->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                        camera->nearClip, camera->farClip);
-  const SkyLook sky = skyLookOf(engine.activeScene().skybox.get());
-  const SceneLighting lighting = collectLighting(engine, sky, eye);
+  p.sky = skyLookOf(engine.activeScene().skybox.get());
+  p.lighting = collectLighting(engine, p.sky, eye);
 
   collectDrawList(engine, s.drawList);
   s.textures.prepare(s.drawList.textures);
 
-  FrameInputs frame;
-  frame.viewProjection = projection * view;
-  frame.lighting = &lighting;
-  frame.variant |= static_cast<unsigned>(std::min(lighting.local.size(), SceneLighting::kMaxLocal))
-                   << kLocalLightShift;
+  FrameInputs& frame = p.frame;
+  frame.viewProjection = p.projection * p.view;
+  frame.lighting = &p.lighting;
+  frame.variant |=
+      static_cast<unsigned>(std::min(p.lighting.local.size(), SceneLighting::kMaxLocal))
+      << kLocalLightShift;
+
+  s.shadowPlan.instances.clear();
+  s.shadowPlan.batches.clear();
+  if (!p.lighting.directional.empty()) {
+    ShadowVolume volume;
+    volume.radius = std::min(camera->farClip, kShadowDistance) * 0.5f;
+    volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
+    volume.mapSize = kShadowMapSize;
+    p.lightViewProjection = shadowViewProjection(p.lighting.directional.front().direction, volume);
+    selectItems(s.drawList, p.lightViewProjection, true, s.chosen);
+    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan, RoundDetail::Coarse);
+  }
+
+  selectItems(s.drawList, frame.viewProjection, false, s.chosen);
+  cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
+  planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
+
+  const glm::vec3 clear =
+      p.sky.drawn ? p.sky.horizon * p.lighting.skyBrightness : glm::vec3(camera->background);
+  p.clearColor = clear;
+}
+
+void SceneRenderer::submit() {
+  State& s = *state_;
+  s.stats = {};
+  Prepared& p = s.prepared;
+  if (!s.ready || p.width <= 0 || p.height <= 0) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glViewport(0, 0, p.width, p.height);
+  if (!p.camera) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  FrameInputs& frame = p.frame;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -413,58 +465,41 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 
-  // The shadow pass goes first: the camera's planning below then runs while the rasteriser
-  // fills the shadow map, rather than the main pass waiting for it.
-  s.shadowPlan.instances.clear();
-  s.shadowPlan.batches.clear();
-  if (!lighting.directional.empty()) {
-    ShadowVolume volume;
-    volume.radius = std::min(camera->farClip, kShadowDistance) * 0.5f;
-    volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
-    volume.mapSize = kShadowMapSize;
-    const glm::mat4 lightViewProjection =
-        shadowViewProjection(lighting.directional.front().direction, volume);
-    selectItems(s.drawList, lightViewProjection, true, s.chosen);
-    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan, RoundDetail::Coarse);
-    if (!s.shadowPlan.batches.empty()) {
-      State::uploadInstances(s.shadowInstances, s.shadowPlan);
-      glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
-      glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glCullFace(GL_BACK);
-      glEnable(GL_POLYGON_OFFSET_FILL);
-      glPolygonOffset(1.5f, 3.0f);
-      glUseProgram(s.shadow.id());
-      glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
-                         glm::value_ptr(lightViewProjection));
-      // Which way round faces show depends on the sign of the projection's volume change.
-      const bool windingFlipped = (glm::determinant(lightViewProjection) < 0.0f) !=
-                                  (glm::determinant(frame.viewProjection) < 0.0f);
-      s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr, windingFlipped);
-      glDisable(GL_CULL_FACE);
-      glDisable(GL_POLYGON_OFFSET_FILL);
-      // Back to the window's framebuffer, which also sends the shadow map to the rasteriser.
-      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-      glFlush();
-      // From clip space to the map's 0..1 texture and depth range.
-      const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                                  glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-      frame.shadowMatrix = toTexture * lightViewProjection;
-      frame.variant |= kWithShadows;
-    }
+  // The shadow pass goes first and is sent to the rasteriser at once, which fills the map while
+  // the camera pass's draws are set up.
+  if (!s.shadowPlan.batches.empty()) {
+    State::uploadInstances(s.shadowInstances, s.shadowPlan);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
+    glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(s.shadow.id());
+    glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
+                       glm::value_ptr(p.lightViewProjection));
+    // Which way round faces show depends on the sign of the projection's volume change.
+    const bool windingFlipped = (glm::determinant(p.lightViewProjection) < 0.0f) !=
+                                (glm::determinant(frame.viewProjection) < 0.0f);
+    s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr, windingFlipped);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // Back to the window's framebuffer, which also sends the shadow map to the rasteriser.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glFlush();
+    // From clip space to the map's 0..1 texture and depth range.
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    frame.shadowMatrix = toTexture * p.lightViewProjection;
+    frame.variant |= kWithShadows;
   }
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, p.width, p.height);
 
-  selectItems(s.drawList, frame.viewProjection, false, s.chosen);
-  cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
-  planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
   State::uploadInstances(s.cameraInstances, s.cameraPlan);
   s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());
   s.stats.shadowCasters = static_cast<int>(s.shadowPlan.instances.size());
 
-  const glm::vec3 clear =
-      sky.drawn ? sky.horizon * lighting.skyBrightness : glm::vec3(camera->background);
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClearColor(p.clearColor.r, p.clearColor.g, p.clearColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap.texture());
@@ -473,11 +508,11 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   glCullFace(GL_BACK);
   s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame);
 
-  if (sky.drawn) {
+  if (p.sky.drawn) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // the screen triangle winds the other way round
-    s.drawSky(sky, lighting, view, projection);
+    s.drawSky(p.sky, p.lighting, p.view, p.projection);
     glEnable(GL_CULL_FACE);
     glDepthFunc(GL_LESS);
   }

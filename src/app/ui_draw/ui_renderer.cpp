@@ -242,6 +242,12 @@ bool UiRenderer::caretOn() const {
 }
 
 void UiRenderer::draw(platform::Engine& engine, int windowWidth, int windowHeight) {
+  prepare(engine, windowWidth, windowHeight);
+  submit();
+}
+
+void UiRenderer::prepare(platform::Engine& engine, int windowWidth, int windowHeight) {
+  prepared_ = false;
   if (context_ == nullptr || windowWidth <= 0 || windowHeight <= 0) return;
   ImGui::SetCurrentContext(context_);
   const Vec2 size{static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
@@ -293,6 +299,13 @@ void UiRenderer::draw(platform::Engine& engine, int windowWidth, int windowHeigh
   }
 
   ImGui::Render();
+  prepared_ = true;
+}
+
+void UiRenderer::submit() {
+  if (!prepared_) return;
+  prepared_ = false;
+  ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   textures_.releaseUnused();
 }

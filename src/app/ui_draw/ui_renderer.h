@@ -42,6 +42,10 @@ class UiRenderer {
   bool processEvent(platform::Engine& engine, const SDL_Event& event);
   // After the 3D picture, before the buffers are swapped.
   void draw(platform::Engine& engine, int windowWidth, int windowHeight);
+  // draw() in two halves, as SceneRenderer has them: prepare() lays the interface out (it may
+  // upload new pictures), submit() issues its draws.
+  void prepare(platform::Engine& engine, int windowWidth, int windowHeight);
+  void submit();
   void shutdown();
 
   // Controls held down by the mouse or a finger right now (on-screen pedals and steering).
@@ -78,6 +82,7 @@ class UiRenderer {
   platform::Vec2 lastSize_{0.0f};  // as the last draw was given it
   platform::Vec2 mouse_{0.0f};
   bool mouseInside_ = false;
+  bool prepared_ = false;  // prepare() built a frame that submit() has not drawn
   bool highlightSelection_ = false;
   bool textInputWasOn_ = false;
   std::uint64_t caretSince_ = 0;

@@ -31,6 +31,10 @@ constexpr const char* kNoWindowAdvice = "; run vondra --headless to play without
 // one among them) take the request and do not wait.
 constexpr double kMaxVsyncFps = 240.0;
 
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 std::tm localTimeNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -181,7 +185,13 @@ int WindowedRuntime::run(GameSession& session) {
     const double realSeconds = std::chrono::duration<double>(start - previous).count();
     previous = start;
     // The engine caps a long frame (a pause in a debugger, a dragged window) itself.
+    const double drawnBefore =
+        phases_.sceneSeconds + phases_.interfaceSeconds + phases_.swapSeconds;
+    const Clock::time_point logicStart = Clock::now();
     engine.frame(static_cast<float>(fixedRun_ ? step : realSeconds));
+    phases_.logicSeconds +=
+        secondsSince(logicStart) -
+        (phases_.sceneSeconds + phases_.interfaceSeconds + phases_.swapSeconds - drawnBefore);
     mixer_.update(engine);
     followDevice(engine);
     const bool last = limit && n + 1 == *limit;
@@ -197,7 +207,6 @@ int WindowedRuntime::run(GameSession& session) {
       }
     }
     if (screenshotAsked_) saveRequestedScreenshot(engine);
-    window_->swap();
     if (options_.benchmark)
       frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     if (session.quitRequested()) break;
@@ -209,6 +218,7 @@ int WindowedRuntime::run(GameSession& session) {
   }
 
   engine.setRenderCallback({});
+  showDrawnFrame();
   device.urlOpener = {};
   if (options_.screenshot && !shotTried) {
     err_ << "vondra: no screenshot: the game ended before its last frame\n";
@@ -229,11 +239,10 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
   window_->show();
 
   // Each frame is drawn after the script's frame has run, and shown only when the next one
-  // comes: the last one stays in the back buffer for the picture.
+  // is drawn (see draw): the last one stays in the back buffer for the picture.
   bool drawn = false;
   session.setFrameHook([this, &engine, &drawn] {
     pumpWindowEvents();
-    if (drawn) window_->swap();
     followDevice(engine);
     draw(engine);
     drawn = true;
@@ -254,7 +263,7 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
       status = kExitScreenshotFailed;
     }
   }
-  if (drawn) window_->swap();
+  showDrawnFrame();
   shutdownDrawing();
   return status;
 }
@@ -325,10 +334,37 @@ void WindowedRuntime::handleKeyCommand(const SDL_KeyboardEvent& key) {
 void WindowedRuntime::draw(platform::Engine& engine) {
   const WindowSize pixels = window_->drawableSize();
   const WindowSize size = window_->windowSize();
+  // The last frame is shown only now, once this one is planned: a software rasteriser draws
+  // it in its own threads meanwhile, while the game ran this frame and planned its picture.
+  const Clock::time_point sceneStart = Clock::now();
+  scene_.prepare(engine, pixels.width, pixels.height);
+  const Clock::time_point interfaceStart = Clock::now();
+  ui_.prepare(engine, size.width, size.height);
+  const Clock::time_point swapStart = Clock::now();
+  showDrawnFrame();
+  const Clock::time_point submitStart = Clock::now();
   // The scene renderer clears the whole frame itself (to black without a camera).
-  scene_.draw(engine, pixels.width, pixels.height);
+  scene_.submit();
+  const Clock::time_point interfaceSubmitStart = Clock::now();
   glViewport(0, 0, pixels.width, pixels.height);
-  ui_.draw(engine, size.width, size.height);
+  ui_.submit();
+  // Sends the frame to the rasteriser now rather than when it is shown.
+  glFlush();
+  frameDrawn_ = true;
+  const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+  };
+  phases_.sceneSeconds +=
+      seconds(sceneStart, interfaceStart) + seconds(submitStart, interfaceSubmitStart);
+  phases_.interfaceSeconds +=
+      seconds(interfaceStart, swapStart) + secondsSince(interfaceSubmitStart);
+  phases_.swapSeconds += seconds(swapStart, submitStart);
+}
+
+void WindowedRuntime::showDrawnFrame() {
+  if (!frameDrawn_) return;
+  frameDrawn_ = false;
+  window_->swap();
 }
 
 void WindowedRuntime::followDevice(platform::Engine& engine) {
@@ -374,6 +410,16 @@ void WindowedRuntime::printBenchmark(const std::vector<double>& frameSeconds,
        << " frames per second, mean " << std::setprecision(2) << stats.meanMs
        << " ms, 99th percentile " << stats.p99Ms << " ms";
   out_ << line.str() << std::endl;
+  if (stats.frames == 0) return;
+  // Includes the first frames' start-up work: a rough split, for finding where to look.
+  const double perFrame = 1000.0 / stats.frames;
+  std::ostringstream split;
+  split << std::fixed << std::setprecision(2) << "benchmark: a frame on the game's thread: logic "
+        << phases_.logicSeconds * perFrame << " ms, scene draw calls "
+        << phases_.sceneSeconds * perFrame << " ms, interface draw calls "
+        << phases_.interfaceSeconds * perFrame << " ms, showing the picture "
+        << phases_.swapSeconds * perFrame << " ms";
+  out_ << split.str() << std::endl;
 }
 
 void WindowedRuntime::rememberWindowSize() {

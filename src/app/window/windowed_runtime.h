@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/render/scene_renderer.h"
 #include "app/ui_draw/ui_renderer.h"
+#include "app/window/frame_stats.h"
 #include "app/window/game_window.h"
 #include "app/window/input_mapping.h"
 #include "app/window/ui_navigation.h"
@@ -42,7 +43,9 @@ class WindowedRuntime : public WindowFrontend {
   // Keeps the window answering while a script plays; the player's input is not the script's.
   void pumpWindowEvents();
   void handleKeyCommand(const SDL_KeyboardEvent& key);
+  // Plans the frame, shows the one drawn before, then draws this one (left unshown).
   void draw(platform::Engine& engine);
+  void showDrawnFrame();
   void followDevice(platform::Engine& engine);
   // Saves the frame just drawn; false (and why) when it cannot.
   bool saveFrame(const std::filesystem::path& file, std::string* error);
@@ -69,6 +72,8 @@ class WindowedRuntime : public WindowFrontend {
   AudioMixer mixer_{AudioOutput::kSampleRate};
   AudioOutput audio_;  // after the mixer: closed (its thread stopped) before the mixer goes
   std::vector<std::string> notes_;  // said in the game's log once it has one
+  FramePhases phases_;              // of --benchmark runs
+  bool frameDrawn_ = false;         // a frame waits in the back buffer to be shown
   bool screenshotAsked_ = false;
   bool screenSaverAllowed_ = true;
 };

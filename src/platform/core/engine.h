@@ -110,14 +110,27 @@ class Engine {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
   T* findObjectOfType() const {
-    for (Component* c : components_)
-      if (!c->released_ && c->object_->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (T* t : componentsOf<T>())
+      if (!t->released_ && t->object_->activeInHierarchy()) return t;
     return nullptr;
   }
   // Every component, in creation order. One released in this frame's step 7 is listed (as
   // released) until that step frees it.
   const std::vector<Component*>& components() const { return components_; }
+  // The components of type T (or derived from it), listed as components() lists them. Kept up
+  // to date from the first call on, so the renderer and the mixer, which look for their kinds
+  // every frame, do not test every component of a city each time.
+  template <class T>
+  const std::vector<T*>& componentsOf() const {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto& slot = typedLists_[std::type_index(typeid(T))];
+    if (!slot) {
+      auto list = std::make_unique<TypedList<T>>();
+      for (Component* c : components_) list->add(c);
+      slot = std::move(list);
+    }
+    return static_cast<const TypedList<T>&>(*slot).items;
+  }
 
   // Copies a template tree into the loaded scene (or under `parent`). The copy's references to
   // objects inside the template point at their copies.
@@ -218,6 +231,23 @@ class Engine {
   static Component* componentAt(HandleTable::Id id);
   void searchObjects(const std::function<bool(GameObject&)>& visit) const;
 
+  // A list behind componentsOf<T>(): told of each new component and each compaction.
+  struct TypedListBase {
+    virtual ~TypedListBase() = default;
+    virtual void add(Component* component) = 0;
+    virtual void dropReleased() = 0;
+  };
+  template <class T>
+  struct TypedList final : TypedListBase {
+    std::vector<T*> items;
+    void add(Component* component) override {
+      if (auto* t = dynamic_cast<T*>(component)) items.push_back(t);
+    }
+    void dropReleased() override {
+      std::erase_if(items, [](const T* t) { return t->released_; });
+    }
+  };
+
   DebugLog* log_;
   Settings* settings_ = nullptr;
   Time time_;
@@ -233,6 +263,7 @@ class Engine {
   bool inFrame_ = false;
   bool freePending_ = false;  // released components or objects wait for freeReleased()
   std::vector<Component*> components_;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> typedLists_;
   // The components that override onUpdate / onLateUpdate (or have not yet shown they do not),
   // in creation order: the walks skip the many that never update.
   std::vector<Component*> updaters_;

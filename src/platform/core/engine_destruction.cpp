@@ -108,6 +108,7 @@ void Engine::freeReleased() {
 void Engine::compact() {
   const auto gone = [](const Component* c) { return c->released_; };
   std::erase_if(components_, gone);
+  for (auto& [type, list] : typedLists_) list->dropReleased();
   std::erase_if(updaters_, gone);
   std::erase_if(lateUpdaters_, gone);
 }

@@ -21,6 +21,7 @@ void Engine::disableNow(Component& c) {
 void Engine::registerComponent(Component& component) {
   component.handle_ = HandleTable::instance().add(&component, HandleKind::Component);
   components_.push_back(&component);
+  for (auto& [type, list] : typedLists_) list->add(&component);
   updaters_.push_back(&component);
   lateUpdaters_.push_back(&component);
   if (building()) return;

@@ -12,9 +12,8 @@ const TypeInfo& Camera::staticType() {
 Camera* Camera::main(const Engine& engine) {
   Camera* bestTagged = nullptr;
   Camera* bestAny = nullptr;
-  for (Component* component : engine.components()) {
-    auto* camera = dynamic_cast<Camera*>(component);
-    if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
+  for (Camera* camera : engine.componentsOf<Camera>()) {
+    if (!camera->isActiveAndEnabled()) continue;
     if (bestAny == nullptr || camera->depth > bestAny->depth) bestAny = camera;
     if (camera->gameObject().tag == "MainCamera" &&
         (bestTagged == nullptr || camera->depth > bestTagged->depth))

@@ -71,10 +71,8 @@ void CityLook::onCreate() {
 
 Light* CityLook::theSun() {
   if (sun != nullptr) return sun;
-  for (platform::Component* component : engine().components()) {
-    auto* light = dynamic_cast<Light*>(component);
-    if (light != nullptr && light->type == Light::Type::Directional &&
-        light->gameObject().activeInHierarchy())
+  for (Light* light : engine().componentsOf<Light>()) {
+    if (light->type == Light::Type::Directional && light->gameObject().activeInHierarchy())
       return light;
   }
   return nullptr;

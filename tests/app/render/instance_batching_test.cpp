@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 namespace vondra::app {
@@ -46,7 +47,8 @@ TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
   const auto glass = platform::Texture::create(4, 4, platform::Texture::Format::RGBA32, false);
   std::vector<DrawItem> items;
   for (int i = 0; i < 12; ++i) {
-    DrawItem item = box(static_cast<float>(i), i % 2 == 0 ? brick.get() : glass.get());
+    // All near enough to take the fine mesh.
+    DrawItem item = box(0.5f * static_cast<float>(i), i % 2 == 0 ? brick.get() : glass.get());
     if (i % 3 == 0) item.shape = Shape::Sphere;
     item.color = platform::Color(0.1f * i, 0.5f, 0.5f, 1.0f);  // colours never split a batch
     item.lightProbeUsage = i % 4 == 0 ? Probe::Off : Probe::BlendProbes;  // nor probe usage
@@ -66,7 +68,7 @@ TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
       // Each instance sits in the batch of its own item's look.
       const float x = plan.instances[i].model[3].x;
-      const DrawItem& item = items[static_cast<std::size_t>(x)];
+      const DrawItem& item = items[static_cast<std::size_t>(std::lround(x / 0.5f))];
       EXPECT_EQ(item.shape, batch.shape);
       EXPECT_EQ(item.texture, batch.texture);
       EXPECT_EQ(item.castShadows, batch.castShadows);
@@ -79,21 +81,34 @@ TEST(PlanBatches, SplitsByShapeTextureShadowCastingAndMirroringOnly) {
   EXPECT_EQ(next, 12u);
 }
 
-TEST(PlanBatches, RoundShapesThatLookSmallTakeTheCoarseMesh) {
-  // Radius 0.87 seen from 5 m looks big, from 100 m small; a box is a box at any distance.
+TEST(PlanBatches, RoundShapesTakeFewerFacesTheSmallerTheyLook) {
+  // Radius 0.87: big from 5 m, tiny from 100 m; a box is a box at any distance.
+  const struct {
+    float distance;
+    MeshDetail detail;
+  } cases[] = {{5.0f, MeshDetail::Fine},
+               {12.0f, MeshDetail::Medium},
+               {40.0f, MeshDetail::Coarse},
+               {100.0f, MeshDetail::Tiny}};
+  for (const auto& c : cases) {
+    std::vector<DrawItem> items = {box(c.distance), box(c.distance), box(c.distance)};
+    items[0].shape = Shape::Sphere;
+    items[1].shape = Shape::Cylinder;
+    BatchPlan plan;
+    planBatches(items, all(items.size()), Vec3(0.0f), plan);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    for (const InstanceBatch& batch : plan.batches)
+      EXPECT_EQ(batch.detail, batch.shape == Shape::Box ? MeshDetail::Fine : c.detail)
+          << static_cast<int>(batch.shape) << " at " << c.distance;
+  }
   std::vector<DrawItem> items = {box(5), box(100), box(100), box(5)};
   items[0].shape = Shape::Sphere;
   items[1].shape = Shape::Sphere;
   items[2].shape = Shape::Cylinder;
+  // The near and the far sphere never share a batch; two near ones do.
   BatchPlan plan;
   planBatches(items, all(items.size()), Vec3(0.0f), plan);
-  ASSERT_EQ(plan.batches.size(), 4u);
-  for (const InstanceBatch& batch : plan.batches) {
-    const float x = plan.instances[batch.first].model[3].x;
-    EXPECT_EQ(batch.coarse, x > 50.0f && batch.shape != Shape::Box)
-        << static_cast<int>(batch.shape) << " at " << x;
-  }
-  // The near and the far sphere never share a batch.
+  EXPECT_EQ(plan.batches.size(), 4u);
   items[1].centre.x = 5.0f;
   items[1].model = items[0].model;
   planBatches(items, all(items.size()), Vec3(0.0f), plan);
@@ -110,7 +125,8 @@ TEST(PlanBatches, AShadowPlanTakesTheCoarseMeshOfEveryRoundShape) {
   planBatches(items, all(items.size()), Vec3(0.0f), plan, RoundDetail::Coarse);
   ASSERT_EQ(plan.batches.size(), 3u);
   for (const InstanceBatch& batch : plan.batches) {
-    EXPECT_EQ(batch.coarse, batch.shape != Shape::Box) << static_cast<int>(batch.shape);
+    EXPECT_EQ(batch.detail, batch.shape != Shape::Box ? MeshDetail::Coarse : MeshDetail::Fine)
+        << static_cast<int>(batch.shape);
     EXPECT_EQ(batch.count, batch.shape == Shape::Sphere ? 2u : 1u) << static_cast<int>(batch.shape);
   }
 }

@@ -114,20 +114,26 @@ TEST(MeshPrimitives, EveryShapeHasItsMesh) {
   EXPECT_EQ(makeShapeMesh(Shape::Plane).vertices.size(), makePlane().vertices.size());
 }
 
-TEST(MeshPrimitives, CoarseRoundShapesHaveFewerFacesInTheSameBounds) {
+TEST(MeshPrimitives, LowerDetailsOfRoundShapesHaveFewerFacesInTheSameBounds) {
   for (Shape shape : {Shape::Cylinder, Shape::Sphere, Shape::Capsule}) {
     const MeshData fine = makeShapeMesh(shape);
-    const MeshData coarse = makeShapeMesh(shape, true);
-    EXPECT_LT(coarse.indices.size() * 2, fine.indices.size()) << static_cast<int>(shape);
     const MeshBounds a = meshBounds(fine);
-    const MeshBounds b = meshBounds(coarse);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(a.min[axis], b.min[axis], 0.02f) << static_cast<int>(shape);
-      EXPECT_NEAR(a.max[axis], b.max[axis], 0.02f) << static_cast<int>(shape);
+    std::size_t finer = fine.indices.size();
+    for (MeshDetail detail : {MeshDetail::Medium, MeshDetail::Coarse, MeshDetail::Tiny}) {
+      const MeshData mesh = makeShapeMesh(shape, detail);
+      EXPECT_LT(mesh.indices.size(), finer) << static_cast<int>(shape);
+      finer = mesh.indices.size();
+      const MeshBounds b = meshBounds(mesh);
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(a.min[axis], b.min[axis], 0.02f) << static_cast<int>(shape);
+        EXPECT_NEAR(a.max[axis], b.max[axis], 0.02f) << static_cast<int>(shape);
+      }
     }
+    EXPECT_LT(makeShapeMesh(shape, MeshDetail::Coarse).indices.size() * 2, fine.indices.size())
+        << static_cast<int>(shape);
   }
   // A box has no faces to spare.
-  EXPECT_EQ(makeShapeMesh(Shape::Box, true).indices.size(), makeBox().indices.size());
+  EXPECT_EQ(makeShapeMesh(Shape::Box, MeshDetail::Tiny).indices.size(), makeBox().indices.size());
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST_F(Hierarchy, ComponentsByType) {
   EXPECT_EQ(engine.findObjectOfType<Marker>(), gunMarker);
 }
 
+TEST_F(Hierarchy, TheListOfAKindFollowsNewAndDestroyedComponents) {
+  // Inactive objects' components are listed too, in creation order, as components() has them.
+  EXPECT_THAT(engine.componentsOf<Marker>(), ElementsAre(gunMarker, barrelMarker));
+  Marker& later = engine.find("Player")->addComponent<Marker>();
+  EXPECT_THAT(engine.componentsOf<Marker>(), ElementsAre(gunMarker, barrelMarker, &later));
+  EXPECT_EQ(engine.componentsOf<Other>().size(), 1u);
+  engine.frame(kFrame);
+  engine.destroy(*enemy->findChild("Gun"));
+  // Listed (as released) until the end of the frame frees it.
+  EXPECT_EQ(engine.componentsOf<Marker>().size(), 3u);
+  engine.frame(kFrame);
+  EXPECT_THAT(engine.componentsOf<Marker>(), ElementsAre(&later));
+  // A scene load leaves the persistent scene's only.
+  engine.find("Manager")->addComponent<Other>();
+  engine.loadSceneNow("Next", [](Scene&) {});
+  EXPECT_EQ(engine.componentsOf<Marker>().size(), 0u);
+  EXPECT_EQ(engine.componentsOf<Other>().size(), 1u);
+}
+
 TEST_F(Hierarchy, WorldPositionAndRotationComeFromTheParents) {
   GameObject* gun = enemy->findChild("Gun");
   enemy->transform().localPosition = Vec3(10.0f, 0.0f, 0.0f);
