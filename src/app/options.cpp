@@ -104,11 +104,11 @@ std::string combinationError(const Options& o) {
     const char* option = o.screenshot ? "--screenshot" : o.benchmark ? "--benchmark" : "--no-vsync";
     return std::string(option) + " needs the window; it cannot be combined with --headless";
   }
-  // A script opens the window only to make a picture, in steps of 1/fps without vsync.
-  if (o.script && (o.benchmark || !o.vsync))
-    return std::string(o.benchmark ? "--benchmark" : "--no-vsync") +
-           " cannot be combined with --script (a script draws in the window only with "
-           "--screenshot, without vsync)";
+  // A script opens the window only to make a picture or to time its frames, in steps of 1/fps
+  // without vsync.
+  if (o.script && !o.vsync)
+    return "--no-vsync cannot be combined with --script (a script draws in the window only "
+           "with --screenshot or --benchmark, without vsync)";
   if (o.benchmark && o.frames)
     return "--benchmark and --frames cannot be combined (--benchmark says how many frames)";
   if (o.screenshot && o.frames && *o.frames == 0)
@@ -194,7 +194,7 @@ std::string usageText() {
          "                      ends; the window is 1280 x 720)\n"
          "  --benchmark N       draw N frames as fast as they render (1280 x 720, no vsync),\n"
          "                      then print frames per second, mean and 99th-percentile frame\n"
-         "                      time\n"
+         "                      time; with --script, the first N frames the script plays\n"
          "  --help              show this help\n"
          "  --version           show the version\n"
          "\n"

@@ -67,8 +67,10 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   // Opened before the session, so a machine without a display stops before the data directory
   // is touched; declared first, so it outlives the session's last hooks.
   std::unique_ptr<WindowFrontend> frontend;
-  // A script draws in the window only to make a picture; otherwise it runs without one.
-  const bool windowed = !options.headless && (!options.script || options.screenshot);
+  // A script draws in the window only to make a picture or time its frames; otherwise it runs
+  // without one.
+  const bool windowed =
+      !options.headless && (!options.script || options.screenshot || options.benchmark);
   if (windowed && window) {
     frontend = window(WindowContext{options, dataDir, out, err, stopRequested});
     std::string error;

@@ -15,11 +15,10 @@ struct FrameStats {
 
 FrameStats summariseFrames(const std::vector<double>& frameSeconds);
 
-// Where a benchmarked frame's time goes on the calling thread, summed over the frames: the
-// game's own frame without its drawing, the scene's and the interface's draw calls, and the
-// wait for the picture to be shown (a software rasteriser finishes the frame there).
+// Where a benchmarked frame's drawing goes on the calling thread, summed over the frames: the
+// scene's and the interface's planning and draw calls, and the wait for the last frame to be
+// shown (a software rasteriser finishes it there).
 struct FramePhases {
-  double logicSeconds = 0.0;
   double sceneSeconds = 0.0;
   double interfaceSeconds = 0.0;
   double swapSeconds = 0.0;

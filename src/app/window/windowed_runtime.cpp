@@ -162,6 +162,7 @@ int WindowedRuntime::run(GameSession& session) {
 
   std::vector<double> frameSeconds;
   if (options_.benchmark) frameSeconds.reserve(static_cast<std::size_t>(*options_.benchmark));
+  timingPhases_ = options_.benchmark.has_value();
   int status = kExitOk;
   bool shotTried = false;
   std::string shownScene;
@@ -185,13 +186,7 @@ int WindowedRuntime::run(GameSession& session) {
     const double realSeconds = std::chrono::duration<double>(start - previous).count();
     previous = start;
     // The engine caps a long frame (a pause in a debugger, a dragged window) itself.
-    const double drawnBefore =
-        phases_.sceneSeconds + phases_.interfaceSeconds + phases_.swapSeconds;
-    const Clock::time_point logicStart = Clock::now();
     engine.frame(static_cast<float>(fixedRun_ ? step : realSeconds));
-    phases_.logicSeconds +=
-        secondsSince(logicStart) -
-        (phases_.sceneSeconds + phases_.interfaceSeconds + phases_.swapSeconds - drawnBefore);
     mixer_.update(engine);
     followDevice(engine);
     const bool last = limit && n + 1 == *limit;
@@ -241,7 +236,17 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
   // Each frame is drawn after the script's frame has run, and shown only when the next one
   // is drawn (see draw): the last one stays in the back buffer for the picture.
   bool drawn = false;
-  session.setFrameHook([this, &engine, &drawn] {
+  // --benchmark: the time from one frame's drawing to the next's, the script's frame included.
+  std::vector<double> frameSeconds;
+  const std::size_t timed = options_.benchmark ? static_cast<std::size_t>(*options_.benchmark) : 0;
+  frameSeconds.reserve(timed);
+  Clock::time_point previous{};
+  session.setFrameHook([this, &engine, &drawn, &frameSeconds, &previous, timed] {
+    const Clock::time_point now = Clock::now();
+    if (drawn && frameSeconds.size() < timed)
+      frameSeconds.push_back(std::chrono::duration<double>(now - previous).count());
+    previous = now;
+    timingPhases_ = frameSeconds.size() < timed;  // the split is of the frames timed
     pumpWindowEvents();
     followDevice(engine);
     draw(engine);
@@ -249,6 +254,9 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
   });
   const bool passed = script();
   session.setFrameHook({});
+  timingPhases_ = false;
+  if (options_.benchmark && options_.script)
+    printBenchmark(frameSeconds, options_.script->filename().string());
 
   int status = passed ? kExitOk : kExitScriptFailed;
   if (passed && options_.screenshot) {
@@ -351,6 +359,7 @@ void WindowedRuntime::draw(platform::Engine& engine) {
   // Sends the frame to the rasteriser now rather than when it is shown.
   glFlush();
   frameDrawn_ = true;
+  if (!timingPhases_) return;
   const auto seconds = [](Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
   };
@@ -413,12 +422,14 @@ void WindowedRuntime::printBenchmark(const std::vector<double>& frameSeconds,
   if (stats.frames == 0) return;
   // Includes the first frames' start-up work: a rough split, for finding where to look.
   const double perFrame = 1000.0 / stats.frames;
+  const double drawing = phases_.sceneSeconds + phases_.interfaceSeconds + phases_.swapSeconds;
   std::ostringstream split;
-  split << std::fixed << std::setprecision(2) << "benchmark: a frame on the game's thread: logic "
-        << phases_.logicSeconds * perFrame << " ms, scene draw calls "
-        << phases_.sceneSeconds * perFrame << " ms, interface draw calls "
-        << phases_.interfaceSeconds * perFrame << " ms, showing the picture "
-        << phases_.swapSeconds * perFrame << " ms";
+  split << std::fixed << std::setprecision(2)
+        << "benchmark: a frame on the game's thread: the scene's planning and draw calls "
+        << phases_.sceneSeconds * perFrame << " ms, the interface's "
+        << phases_.interfaceSeconds * perFrame << " ms, showing the last frame "
+        << phases_.swapSeconds * perFrame << " ms, the rest (the game, events, sound) "
+        << std::max(0.0, stats.totalSeconds - drawing) * perFrame << " ms";
   out_ << split.str() << std::endl;
 }
 

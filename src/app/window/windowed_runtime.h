@@ -72,8 +72,9 @@ class WindowedRuntime : public WindowFrontend {
   AudioMixer mixer_{AudioOutput::kSampleRate};
   AudioOutput audio_;  // after the mixer: closed (its thread stopped) before the mixer goes
   std::vector<std::string> notes_;  // said in the game's log once it has one
-  FramePhases phases_;              // of --benchmark runs
-  bool frameDrawn_ = false;         // a frame waits in the back buffer to be shown
+  FramePhases phases_;              // of the frames --benchmark times
+  bool timingPhases_ = false;
+  bool frameDrawn_ = false;  // a frame waits in the back buffer to be shown
   bool screenshotAsked_ = false;
   bool screenSaverAllowed_ = true;
 };

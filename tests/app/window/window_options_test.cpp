@@ -33,6 +33,10 @@ TEST(WindowOptions, VsyncScreenshotAndBenchmarkParse) {
   ASSERT_TRUE(timing.ok()) << timing.error;
   EXPECT_EQ(timing.options.benchmark, 600);
   EXPECT_TRUE(timing.options.vsync);
+  // A script's frames can be timed too.
+  const ParsedOptions scripted = parseOptions({"--script", "s.scn", "--benchmark", "50"});
+  ASSERT_TRUE(scripted.ok()) << scripted.error;
+  EXPECT_EQ(scripted.options.benchmark, 50);
   EXPECT_TRUE(parseOptions({}).options.vsync);
 }
 
@@ -60,8 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "--screenshot needs the window; it cannot be combined with --headless"},
         Refused{{"--headless", "--benchmark", "10"}, "--benchmark needs the window"},
         Refused{{"--script", "s.scn", "--no-vsync"}, "--no-vsync cannot be combined with --script"},
-        Refused{{"--script", "s.scn", "--screenshot", "a.png", "--benchmark", "10"},
-                "--benchmark cannot be combined with --script"},
         Refused{{"--script", "s.scn", "--screenshot", "a.png", "--frames", "5"},
                 "--frames and --script cannot be combined"},
         Refused{{"--headless", "--script", "s.scn", "--screenshot", "a.png"},
