@@ -31,9 +31,14 @@ using platform::MeshRenderer;
 namespace {
 
 constexpr int kShapeCount = 6;
+// Each of the two shadow maps (near and far), side by side in one texture.
 constexpr int kShadowMapSize = 1024;
-// The stretch of world in front of the camera that gets shadows.
+// The stretch of world in front of the camera that gets shadows, and the near map's share: a
+// texel of about 2 cm where shadows are looked at closely, 8 cm beyond.
 constexpr float kShadowDistance = 80.0f;
+constexpr float kNearShadowDistance = 24.0f;
+constexpr std::size_t kNearMap = 0;
+constexpr std::size_t kFarMap = 1;
 constexpr float kShadowNormalOffset = 0.04f;
 // The occlusion picture: a quarter of 1280 x 720 in each direction is plenty for city blocks.
 constexpr int kOcclusionWidth = 320;
@@ -65,7 +70,8 @@ struct MeshUniforms {
   GLint shadowNormalOffset = -1;
   GLint texture = -1;
   GLint shadowMap = -1;
-  GLint shadowTexel = -1;
+  GLint nearScale = -1;
+  GLint nearOffset = -1;
   GLint skyAmbient = -1;
   GLint groundAmbient = -1;
   GLint lightDirection = -1;
@@ -80,7 +86,8 @@ struct MeshUniforms {
     shadowNormalOffset = p.uniform("uShadowNormalOffset");
     texture = p.uniform("uTexture");
     shadowMap = p.uniform("uShadowMap");
-    shadowTexel = p.uniform("uShadowTexel");
+    nearScale = p.uniform("uNearScale");
+    nearOffset = p.uniform("uNearOffset");
     skyAmbient = p.uniform("uSkyAmbient");
     groundAmbient = p.uniform("uGroundAmbient");
     lightDirection = p.uniform("uLightDirection");
@@ -122,8 +129,9 @@ struct SkyUniforms {
 // What every mesh program of a frame shares.
 struct FrameInputs {
   glm::mat4 viewProjection{1.0f};
-  glm::mat4 shadowMatrix{1.0f};
-  unsigned variant = 0;  // shadows and local lights; cutout is per batch
+  glm::mat4 shadowMatrix{1.0f};  // to the far map's texture space
+  ShadowMapLink nearMap;         // from there to the near map's
+  unsigned variant = 0;          // shadows and local lights; cutout is per batch
   const SceneLighting* lighting = nullptr;
 };
 
@@ -134,7 +142,8 @@ void setFrameUniforms(const MeshUniforms& u, const FrameInputs& frame) {
   glUniform1f(u.shadowNormalOffset, kShadowNormalOffset);
   glUniform1i(u.texture, kAlbedoUnit);
   glUniform1i(u.shadowMap, kShadowUnit);
-  glUniform1f(u.shadowTexel, 1.0f / kShadowMapSize);
+  glUniform3fv(u.nearScale, 1, glm::value_ptr(frame.nearMap.scale));
+  glUniform3fv(u.nearOffset, 1, glm::value_ptr(frame.nearMap.offset));
   glUniform3fv(u.skyAmbient, 1, glm::value_ptr(lighting.skyAmbient));
   glUniform3fv(u.groundAmbient, 1, glm::value_ptr(lighting.groundAmbient));
 
@@ -174,7 +183,7 @@ struct Prepared {
   bool camera = false;  // without one the frame is black
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
-  glm::mat4 lightViewProjection{1.0f};
+  std::array<glm::mat4, 2> lightViewProjections{};  // near map, far map
   SkyLook sky;
   SceneLighting lighting;
   FrameInputs frame;  // points at `lighting`: a Prepared is never copied once filled
@@ -195,7 +204,7 @@ struct SceneRenderer::State {
   std::array<std::array<GlMesh, kMeshDetails>, kShapeCount> meshes;
   // One instance buffer a pass, so the camera pass's can be filled while the rasteriser
   // still reads the shadow pass's.
-  GLuint shadowInstances = 0;
+  std::array<GLuint, 2> shadowInstances{};  // near map, far map
   GLuint cameraInstances = 0;
   GLuint emptyVertexArray = 0;
   ShadowMap shadowMap;
@@ -205,7 +214,7 @@ struct SceneRenderer::State {
   DrawList drawList;
   std::vector<std::uint32_t> chosen;
   OcclusionBuffer occlusion{kOcclusionWidth, kOcclusionHeight};
-  BatchPlan shadowPlan;
+  std::array<BatchPlan, 2> shadowPlans;
   BatchPlan cameraPlan;
   Stats stats;
 
@@ -259,12 +268,12 @@ bool SceneRenderer::initialize(std::string* error) {
       s.meshes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(detail)].upload(
           makeShapeMesh(kind, static_cast<MeshDetail>(detail)));
   }
-  glGenBuffers(1, &s.shadowInstances);
+  glGenBuffers(2, s.shadowInstances.data());
   glGenBuffers(1, &s.cameraInstances);
 
   glGenVertexArrays(1, &s.emptyVertexArray);
   s.textures.createWhite();
-  if (!s.shadowMap.create(kShadowMapSize, &why)) return fail(why);
+  if (!s.shadowMap.create(2 * kShadowMapSize, kShadowMapSize, &why)) return fail(why);
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
   s.ready = true;
@@ -278,10 +287,10 @@ void SceneRenderer::shutdown() {
   s.sky.release();
   for (auto& details : s.meshes)
     for (GlMesh& mesh : details) mesh.release();
-  if (s.shadowInstances != 0) glDeleteBuffers(1, &s.shadowInstances);
+  if (s.shadowInstances[0] != 0) glDeleteBuffers(2, s.shadowInstances.data());
   if (s.cameraInstances != 0) glDeleteBuffers(1, &s.cameraInstances);
   if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
-  s.shadowInstances = 0;
+  s.shadowInstances = {};
   s.cameraInstances = 0;
   s.emptyVertexArray = 0;
   s.shadowMap.release();
@@ -423,16 +432,22 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
       static_cast<unsigned>(std::min(p.lighting.local.size(), SceneLighting::kMaxLocal))
       << kLocalLightShift;
 
-  s.shadowPlan.instances.clear();
-  s.shadowPlan.batches.clear();
+  for (BatchPlan& plan : s.shadowPlans) {
+    plan.instances.clear();
+    plan.batches.clear();
+  }
   if (!p.lighting.directional.empty()) {
-    ShadowVolume volume;
-    volume.radius = std::min(camera->farClip, kShadowDistance) * 0.5f;
-    volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
-    volume.mapSize = kShadowMapSize;
-    p.lightViewProjection = shadowViewProjection(p.lighting.directional.front().direction, volume);
-    selectItems(s.drawList, p.lightViewProjection, true, s.chosen);
-    planBatches(s.drawList.items, s.chosen, eye, s.shadowPlan, RoundDetail::Coarse);
+    const float farRadius = std::min(camera->farClip, kShadowDistance) * 0.5f;
+    for (const std::size_t map : {kNearMap, kFarMap}) {
+      ShadowVolume volume;
+      volume.radius = map == kNearMap ? std::min(farRadius, kNearShadowDistance * 0.5f) : farRadius;
+      volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
+      volume.mapSize = kShadowMapSize;
+      p.lightViewProjections[map] =
+          shadowViewProjection(p.lighting.directional.front().direction, volume);
+      selectItems(s.drawList, p.lightViewProjections[map], true, s.chosen);
+      planBatches(s.drawList.items, s.chosen, eye, s.shadowPlans[map], RoundDetail::Coarse);
+    }
   }
 
   selectItems(s.drawList, frame.viewProjection, false, s.chosen);
@@ -467,37 +482,41 @@ void SceneRenderer::submit() {
 
   // The shadow pass goes first and is sent to the rasteriser at once, which fills the map while
   // the camera pass's draws are set up.
-  if (!s.shadowPlan.batches.empty()) {
-    State::uploadInstances(s.shadowInstances, s.shadowPlan);
+  if (!s.shadowPlans[kNearMap].batches.empty() || !s.shadowPlans[kFarMap].batches.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
-    glViewport(0, 0, s.shadowMap.size(), s.shadowMap.size());
+    glViewport(0, 0, s.shadowMap.width(), s.shadowMap.height());
     glClear(GL_DEPTH_BUFFER_BIT);
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(s.shadow.id());
-    glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(p.lightViewProjection));
-    // Which way round faces show depends on the sign of the projection's volume change.
-    const bool windingFlipped = (glm::determinant(p.lightViewProjection) < 0.0f) !=
-                                (glm::determinant(frame.viewProjection) < 0.0f);
-    s.drawBatches(s.shadowPlan, s.shadowInstances, false, nullptr, windingFlipped);
+    for (const std::size_t map : {kNearMap, kFarMap}) {
+      const glm::mat4& lightViewProjection = p.lightViewProjections[map];
+      State::uploadInstances(s.shadowInstances[map], s.shadowPlans[map]);
+      glViewport(map == kNearMap ? 0 : kShadowMapSize, 0, kShadowMapSize, kShadowMapSize);
+      glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
+                         glm::value_ptr(lightViewProjection));
+      // Which way round faces show depends on the sign of the projection's volume change.
+      const bool windingFlipped = (glm::determinant(lightViewProjection) < 0.0f) !=
+                                  (glm::determinant(frame.viewProjection) < 0.0f);
+      s.drawBatches(s.shadowPlans[map], s.shadowInstances[map], false, nullptr, windingFlipped);
+    }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // Back to the window's framebuffer, which also sends the shadow map to the rasteriser.
+    // Back to the window's framebuffer, which also sends the shadow maps to the rasteriser.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glFlush();
-    // From clip space to the map's 0..1 texture and depth range.
-    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    frame.shadowMatrix = toTexture * p.lightViewProjection;
+    frame.shadowMatrix = shadowTextureMatrix(p.lightViewProjections[kFarMap]);
+    frame.nearMap =
+        linkShadowMaps(frame.shadowMatrix, shadowTextureMatrix(p.lightViewProjections[kNearMap]));
     frame.variant |= kWithShadows;
   }
   glViewport(0, 0, p.width, p.height);
 
   State::uploadInstances(s.cameraInstances, s.cameraPlan);
   s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());
-  s.stats.shadowCasters = static_cast<int>(s.shadowPlan.instances.size());
+  s.stats.shadowCasters = static_cast<int>(s.shadowPlans[kNearMap].instances.size() +
+                                           s.shadowPlans[kFarMap].instances.size());
 
   glClearColor(p.clearColor.r, p.clearColor.g, p.clearColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

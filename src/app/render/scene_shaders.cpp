@@ -87,8 +87,12 @@ in vec3 vColor;
 #endif
 
 uniform sampler2D uTexture;
+// Two maps of the main light side by side: the near one (left), fine, round the camera, and the
+// far one (right) over the whole shadowed stretch. uShadowMatrix gives a point's place in the
+// far one; the near one's is a scale and an offset of it.
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
+uniform vec3 uNearScale;
+uniform vec3 uNearOffset;
 #ifdef LOCAL_LIGHTS
 uniform vec4 uLocalPosition[4];  // w: range
 uniform vec3 uLocalColor[4];
@@ -99,17 +103,19 @@ out vec4 fragColor;
 
 #ifdef SHADOWS
 float lightReaching(vec3 coord) {
-  // Four filtered taps: a soft edge about two texels wide.
-  float o = uShadowTexel * 0.75;
-  float lit = texture(uShadowMap, vec3(coord.xy + vec2(-o, -o), coord.z));
-  lit += texture(uShadowMap, vec3(coord.xy + vec2(o, -o), coord.z));
-  lit += texture(uShadowMap, vec3(coord.xy + vec2(-o, o), coord.z));
-  lit += texture(uShadowMap, vec3(coord.xy + vec2(o, o), coord.z));
+  // One filtered tap (a texel-wide soft edge) in the near map wherever it holds the point, kept
+  // off its rim so the filter never reads the far map beside it; else in the far map.
+  vec3 near = coord * uNearScale + uNearOffset;
+  vec2 inside = step(abs(near.xy - 0.5), vec2(0.49));
+  float useNear = inside.x * inside.y * step(near.z, 1.0);
+  vec3 atlas = mix(vec3(0.5 + 0.5 * coord.x, coord.y, coord.z),
+                   vec3(0.5 * near.x, near.y, near.z), useNear);
+  float lit = texture(uShadowMap, atlas);
   vec2 edge = abs(coord.xy - 0.5) * 2.0;
-  // Fades out before the map ends, so its border never shows as a line; nothing is shadowed
-  // beyond its far end.
+  // Fades out before the far map ends, so its border never shows as a line; nothing is
+  // shadowed beyond its far end.
   float fade = max(smoothstep(0.85, 1.0, max(edge.x, edge.y)), step(1.0, coord.z));
-  return mix(lit * 0.25, 1.0, fade);
+  return mix(lit, 1.0, fade * (1.0 - useNear));
 }
 #endif
 

@@ -26,6 +26,16 @@ glm::mat4 shadowViewProjection(const platform::Vec3& lightDirection, const Shado
   return box * turn;
 }
 
+glm::mat4 shadowTextureMatrix(const glm::mat4& lightViewProjection) {
+  return glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+         glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * lightViewProjection;
+}
+
+ShadowMapLink linkShadowMaps(const glm::mat4& fromTexture, const glm::mat4& toTexture) {
+  const glm::mat4 link = toTexture * glm::inverse(fromTexture);
+  return {glm::vec3(link[0][0], link[1][1], link[2][2]), glm::vec3(link[3])};
+}
+
 platform::Vec3 shadowFocus(const platform::Vec3& cameraPosition,
                            const platform::Vec3& cameraForward, float radius) {
   return cameraPosition + cameraForward * radius;

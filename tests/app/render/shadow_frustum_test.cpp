@@ -37,6 +37,28 @@ TEST(ShadowFrustum, HoldsTheSquareAroundTheFocusAndTallCastersUpTheLight) {
   EXPECT_LT(high.z, project(m, volume.focus).z);  // nearer the light
 }
 
+TEST(ShadowFrustum, ANearMapOfTheSameLightIsAScaleAndAnOffsetOfTheFarOne) {
+  ShadowVolume far;
+  far.focus = {40, 0, 10};
+  far.radius = 40;
+  far.mapSize = 1024;
+  ShadowVolume near = far;
+  near.focus = {12, 0, -3};
+  near.radius = 12;
+  const glm::mat4 farTexture = shadowTextureMatrix(shadowViewProjection(kSunDirection, far));
+  const glm::mat4 nearTexture = shadowTextureMatrix(shadowViewProjection(kSunDirection, near));
+  const ShadowMapLink link = linkShadowMaps(farTexture, nearTexture);
+  for (const Vec3& p : {Vec3(12, 0, -3), Vec3(20, 1, 4), Vec3(-5, 8, -10), Vec3(60, 0, 30)}) {
+    const Vec3 viaFar = project(farTexture, p) * link.scale + link.offset;
+    const Vec3 direct = project(nearTexture, p);
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(viaFar[axis], direct[axis], 1e-4f) << p.x << "," << p.y << "," << p.z;
+  }
+  // The near map's focus is its middle; its texels are smaller.
+  EXPECT_NEAR(project(nearTexture, near.focus).x, 0.5f, 0.01f);
+  EXPECT_NEAR(link.scale.x, far.radius / near.radius, 1e-3f);
+}
+
 TEST(ShadowFrustum, MovesOnlyByWholeTexelsAsTheFocusSlides) {
   ShadowVolume volume;
   volume.radius = 40;
