@@ -67,4 +67,13 @@ void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool sha
   }
 }
 
+void dropTooSmall(const DrawList& list, const platform::Vec3& eye,
+                  std::vector<std::uint32_t>& chosen) {
+  std::erase_if(chosen, [&](std::uint32_t index) {
+    const DrawItem& item = list.items[index];
+    const platform::Vec3 offset = item.centre - eye;
+    return item.radius * item.radius < kTooSmallBelow * kTooSmallBelow * glm::dot(offset, offset);
+  });
+}
+
 }  // namespace vondra::app

@@ -32,4 +32,9 @@ bool castsShadow(const DrawItem& item);
 void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool shadowCastersOnly,
                  std::vector<std::uint32_t>& chosen);
 
+// Leaves out of `chosen` the items too small to see from `eye`: wholly inside a pixel or two
+// (kTooSmallBelow), their vertices cost more than the dot they would make.
+void dropTooSmall(const DrawList& list, const platform::Vec3& eye,
+                  std::vector<std::uint32_t>& chosen);
+
 }  // namespace vondra::app

@@ -19,9 +19,10 @@ namespace vondra::app {
 // over its distance, which in a 720-pixel-high view of 60 degrees is about a 620th of its radius
 // in pixels. A far tree or wheel looks the same with a fraction of the triangles, which a
 // software rasteriser pays for one by one (and its vertices, instance by instance).
-inline constexpr float kMediumBelow = 0.1f;   // radius about 60 pixels
-inline constexpr float kCoarseBelow = 0.04f;  // about 25 pixels
-inline constexpr float kTinyBelow = 0.015f;   // about 9 pixels
+inline constexpr float kMediumBelow = 0.1f;       // radius about 60 pixels
+inline constexpr float kCoarseBelow = 0.04f;      // about 25 pixels
+inline constexpr float kTinyBelow = 0.015f;       // about 9 pixels
+inline constexpr float kTooSmallBelow = 0.0016f;  // about a pixel: not drawn at all
 
 inline bool hasCoarseMesh(platform::MeshRenderer::Shape shape) {
   using Shape = platform::MeshRenderer::Shape;

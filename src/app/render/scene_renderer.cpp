@@ -207,7 +207,9 @@ struct SceneRenderer::State {
   std::array<GLuint, 2> shadowInstances{};  // near map, far map
   GLuint cameraInstances = 0;
   GLuint emptyVertexArray = 0;
-  ShadowMap shadowMap;
+  // Two of them, a frame each in turn: see drawShadowMaps.
+  std::array<ShadowMap, 2> shadowMaps;
+  std::size_t shadowMapInUse = 0;
   TextureCache textures;
 
   // Kept from frame to frame for their memory.
@@ -228,6 +230,8 @@ struct SceneRenderer::State {
   // alone; `windingFlipped` says the light's view turns faces the other way from the camera's.
   void drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent, const FrameInputs* frame,
                    bool windingFlipped = false);
+  // Draws the prepared shadow casters into the map the last frame did not read.
+  void drawShadowMaps();
   void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
                const glm::mat4& projection);
 };
@@ -273,7 +277,8 @@ bool SceneRenderer::initialize(std::string* error) {
 
   glGenVertexArrays(1, &s.emptyVertexArray);
   s.textures.createWhite();
-  if (!s.shadowMap.create(2 * kShadowMapSize, kShadowMapSize, &why)) return fail(why);
+  for (ShadowMap& map : s.shadowMaps)
+    if (!map.create(2 * kShadowMapSize, kShadowMapSize, &why)) return fail(why);
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
   s.ready = true;
@@ -293,7 +298,7 @@ void SceneRenderer::shutdown() {
   s.shadowInstances = {};
   s.cameraInstances = 0;
   s.emptyVertexArray = 0;
-  s.shadowMap.release();
+  for (ShadowMap& map : s.shadowMaps) map.release();
   s.textures.release();
   s.ready = false;
 }
@@ -397,6 +402,50 @@ void SceneRenderer::State::drawSky(const SkyLook& look, const SceneLighting& lig
   ++stats.drawCalls;
 }
 
+void SceneRenderer::State::drawShadowMaps() {
+  Prepared& p = prepared;
+  if (shadowPlans[kNearMap].batches.empty() && shadowPlans[kFarMap].batches.empty()) return;
+  FrameInputs& frame = p.frame;
+  // The last frame may still be drawn from the other map: this one it no longer reads.
+  shadowMapInUse = 1 - shadowMapInUse;
+  const ShadowMap& shadowMap = shadowMaps[shadowMapInUse];
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer());
+  glViewport(0, 0, shadowMap.width(), shadowMap.height());
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glCullFace(GL_BACK);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(shadow.id());
+  for (const std::size_t map : {kNearMap, kFarMap}) {
+    const glm::mat4& lightViewProjection = p.lightViewProjections[map];
+    uploadInstances(shadowInstances[map], shadowPlans[map]);
+    glViewport(map == kNearMap ? 0 : kShadowMapSize, 0, kShadowMapSize, kShadowMapSize);
+    glUniformMatrix4fv(shadowLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    // Which way round faces show depends on the sign of the projection's volume change.
+    const bool windingFlipped = (glm::determinant(lightViewProjection) < 0.0f) !=
+                                (glm::determinant(frame.viewProjection) < 0.0f);
+    drawBatches(shadowPlans[map], shadowInstances[map], false, nullptr, windingFlipped);
+  }
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glUseProgram(0);
+  glBindVertexArray(0);
+  // Back to the window's framebuffer, which also sends the shadow maps to the rasteriser.
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glFlush();
+  frame.shadowMatrix = shadowTextureMatrix(p.lightViewProjections[kFarMap]);
+  frame.nearMap =
+      linkShadowMaps(frame.shadowMatrix, shadowTextureMatrix(p.lightViewProjections[kNearMap]));
+  frame.variant |= kWithShadows;
+}
+
 void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
   prepare(engine, width, height);
   submit();
@@ -404,6 +453,7 @@ void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
 
 void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   State& s = *state_;
+  s.stats = {};
   Prepared& p = s.prepared;
   p = {};
   if (!s.ready || width <= 0 || height <= 0) return;
@@ -449,8 +499,12 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
       planBatches(s.drawList.items, s.chosen, eye, s.shadowPlans[map], RoundDetail::Coarse);
     }
   }
+  // Drawn now, so the rasteriser fills the maps while the camera's view is planned and the
+  // last frame shown.
+  s.drawShadowMaps();
 
   selectItems(s.drawList, frame.viewProjection, false, s.chosen);
+  dropTooSmall(s.drawList, eye, s.chosen);
   cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
 
@@ -461,11 +515,8 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
 
 void SceneRenderer::submit() {
   State& s = *state_;
-  s.stats = {};
   Prepared& p = s.prepared;
   if (!s.ready || p.width <= 0 || p.height <= 0) return;
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glViewport(0, 0, p.width, p.height);
   if (!p.camera) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -480,39 +531,6 @@ void SceneRenderer::submit() {
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 
-  // The shadow pass goes first and is sent to the rasteriser at once, which fills the map while
-  // the camera pass's draws are set up.
-  if (!s.shadowPlans[kNearMap].batches.empty() || !s.shadowPlans[kFarMap].batches.empty()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowMap.framebuffer());
-    glViewport(0, 0, s.shadowMap.width(), s.shadowMap.height());
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glCullFace(GL_BACK);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    glUseProgram(s.shadow.id());
-    for (const std::size_t map : {kNearMap, kFarMap}) {
-      const glm::mat4& lightViewProjection = p.lightViewProjections[map];
-      State::uploadInstances(s.shadowInstances[map], s.shadowPlans[map]);
-      glViewport(map == kNearMap ? 0 : kShadowMapSize, 0, kShadowMapSize, kShadowMapSize);
-      glUniformMatrix4fv(s.shadowLightViewProjection, 1, GL_FALSE,
-                         glm::value_ptr(lightViewProjection));
-      // Which way round faces show depends on the sign of the projection's volume change.
-      const bool windingFlipped = (glm::determinant(lightViewProjection) < 0.0f) !=
-                                  (glm::determinant(frame.viewProjection) < 0.0f);
-      s.drawBatches(s.shadowPlans[map], s.shadowInstances[map], false, nullptr, windingFlipped);
-    }
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    // Back to the window's framebuffer, which also sends the shadow maps to the rasteriser.
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glFlush();
-    frame.shadowMatrix = shadowTextureMatrix(p.lightViewProjections[kFarMap]);
-    frame.nearMap =
-        linkShadowMaps(frame.shadowMatrix, shadowTextureMatrix(p.lightViewProjections[kNearMap]));
-    frame.variant |= kWithShadows;
-  }
-  glViewport(0, 0, p.width, p.height);
-
   State::uploadInstances(s.cameraInstances, s.cameraPlan);
   s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());
   s.stats.shadowCasters = static_cast<int>(s.shadowPlans[kNearMap].instances.size() +
@@ -521,7 +539,7 @@ void SceneRenderer::submit() {
   glClearColor(p.clearColor.r, p.clearColor.g, p.clearColor.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, s.shadowMap.texture());
+  glBindTexture(GL_TEXTURE_2D, s.shadowMaps[s.shadowMapInUse].texture());
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);

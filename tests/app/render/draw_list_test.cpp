@@ -144,5 +144,20 @@ TEST_F(DrawListTest, SelectsWhatTheViewHoldsAndShadowPassesTakeOpaqueNonFloorCas
   EXPECT_EQ(chosen, (std::vector<std::uint32_t>{0}));
 }
 
+TEST_F(DrawListTest, LeavesOutWhatIsTooSmallToSee) {
+  // A unit box (radius 0.87) makes a dot of about a pixel some 540 m away.
+  engine.loadSceneNow("Test", [&](Scene& s) {
+    addRenderer(s, "Near", {0, 0, 10});
+    addRenderer(s, "Far", {0, 0, 500});
+    addRenderer(s, "TooFar", {0, 0, 600});
+    addRenderer(s, "Tower", {0, 0, 600}).size = {10, 40, 10};
+  });
+  DrawList list;
+  collectDrawList(engine, list);
+  std::vector<std::uint32_t> chosen = {0, 1, 2, 3};
+  dropTooSmall(list, Vec3(0.0f), chosen);
+  EXPECT_EQ(chosen, (std::vector<std::uint32_t>{0, 1, 3}));
+}
+
 }  // namespace
 }  // namespace vondra::app
