@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <vector>
 
 #include "app/render/draw_list.h"
@@ -228,8 +229,10 @@ struct SceneRenderer::State {
   // Draws the batches of `plan` (whose instances are in `buffer`) that are (not) see-through.
   // Without `frame`, the bound shadow program draws depth only, the closed shapes' front faces
   // alone; `windingFlipped` says the light's view turns faces the other way from the camera's.
+  // With `flushAt`, what is drawn goes to the rasteriser once that many instances are, so its
+  // threads fill the picture's first part while the rest is set up.
   void drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent, const FrameInputs* frame,
-                   bool windingFlipped = false);
+                   bool windingFlipped = false, std::optional<std::uint32_t> flushAt = {});
   // Draws the prepared shadow casters into the map the last frame did not read.
   void drawShadowMaps();
   void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
@@ -331,10 +334,18 @@ void SceneRenderer::State::uploadInstances(GLuint buffer, const BatchPlan& plan)
 }
 
 void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, bool transparent,
-                                       const FrameInputs* frame, bool windingFlipped) {
+                                       const FrameInputs* frame, bool windingFlipped,
+                                       std::optional<std::uint32_t> flushAt) {
   const GlProgram* current = nullptr;
+  std::uint32_t drawn = 0;
+  bool flushPending = flushAt.has_value();
   for (const InstanceBatch& batch : plan.batches) {
     if (batch.transparent != transparent) continue;
+    if (flushPending && drawn >= *flushAt) {
+      glFlush();
+      flushPending = false;
+    }
+    drawn += batch.count;
     if (frame != nullptr) {
       const TextureCache::Entry* texture = textures.find(batch.texture);
       const bool seeThrough = texture != nullptr && texture->seeThrough;
@@ -543,7 +554,10 @@ void SceneRenderer::submit() {
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame);
+  // Halfway through, the rasteriser starts on the first half (a software one would otherwise
+  // wait for the whole frame): once is best, each part costs it a pass over the picture.
+  s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame, false,
+                static_cast<std::uint32_t>(s.cameraPlan.instances.size() / 2));
 
   if (p.sky.drawn) {
     glDepthFunc(GL_LEQUAL);
