@@ -34,10 +34,10 @@ namespace {
 constexpr int kShapeCount = 6;
 // Each of the two shadow maps (near and far), side by side in one texture.
 constexpr int kShadowMapSize = 1024;
-// The stretch of world in front of the camera that gets shadows, and the near map's share: a
-// texel of about 2 cm where shadows are looked at closely, 8 cm beyond.
+// The stretch of world in front of the camera that gets shadows, and the near map's half width
+// round the camera: a texel of about 3 cm where shadows are looked at closely, 8 cm beyond.
 constexpr float kShadowDistance = 80.0f;
-constexpr float kNearShadowDistance = 24.0f;
+constexpr float kNearShadowRadius = 14.0f;
 constexpr std::size_t kNearMap = 0;
 constexpr std::size_t kFarMap = 1;
 constexpr float kShadowNormalOffset = 0.04f;
@@ -501,8 +501,11 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
     const float farRadius = std::min(camera->farClip, kShadowDistance) * 0.5f;
     for (const std::size_t map : {kNearMap, kFarMap}) {
       ShadowVolume volume;
-      volume.radius = map == kNearMap ? std::min(farRadius, kNearShadowDistance * 0.5f) : farRadius;
-      volume.focus = shadowFocus(eye, eyeTransform.forward(), volume.radius);
+      volume.radius = map == kNearMap ? std::min(farRadius, kNearShadowRadius) : farRadius;
+      // The near map reaches behind the eye too: the ground beside and below a low camera is
+      // in the picture's lower corners.
+      volume.focus = shadowFocus(eye, eyeTransform.forward(),
+                                 map == kNearMap ? volume.radius * 0.5f : volume.radius);
       volume.mapSize = kShadowMapSize;
       p.lightViewProjections[map] =
           shadowViewProjection(p.lighting.directional.front().direction, volume);

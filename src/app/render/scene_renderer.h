@@ -27,9 +27,10 @@ class SceneRenderer {
   // Draws one frame into the bound framebuffer of the given pixel size (the depth buffer
   // included). Leaves depth testing, culling and blending off for the interface drawn on top.
   void draw(platform::Engine& engine, int framebufferWidth, int framebufferHeight);
-  // draw() in two halves: prepare() reads the scene and plans the frame on the CPU (it may
-  // upload new textures); submit() issues the frame's draws. In between, the last frame can
-  // still be rasterised and shown, so a software rasteriser works while the game plans.
+  // draw() in two halves: prepare() reads the scene, plans the frame and draws its shadow maps
+  // (into maps the last frame does not read; it may upload new textures); submit() draws the
+  // picture into the bound framebuffer. In between, the last frame can still be rasterised
+  // and shown, so a software rasteriser works while the game plans.
   void prepare(platform::Engine& engine, int framebufferWidth, int framebufferHeight);
   void submit();
   // Frees the GPU objects; initialize may be called again afterwards.
