@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/main_menu/menu_pictures.h"
+#include "scenes/main_menu/percent_sign.h"
 #include "scenes/ui_builder.h"
 
 namespace vondra::scenes {
@@ -100,9 +101,10 @@ platform::Text& percentFigure(platform::Scene& scene, GameObject& parent, platfo
   platform::Text& figure = label(scene, parent, "Percentage", {centre.x - box * 0.5f, centre.y},
                                  {box, fontSize * 1.4f}, "0", fontSize, color);
   figure.alignment = platform::Text::Alignment::Right;
-  label(scene, parent, "PercentSign", {centre.x + fontSize * 0.9f, centre.y},
-        {fontSize * 1.5f, fontSize * 1.4f}, "%", fontSize, color)
-      .alignment = platform::Text::Alignment::Left;
+  platform::Text& sign = label(scene, parent, "PercentSign", {centre.x + fontSize * 0.9f, centre.y},
+                               {fontSize * 1.5f, fontSize * 1.4f}, "%", fontSize, color);
+  sign.alignment = platform::Text::Alignment::Left;
+  sign.gameObject().addComponent<PercentSign>().figure = &figure;
   return figure;
 }
 
