@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/crash_report.h"
 #include "app/runner.h"
 #include "app/stop_signal.h"
 #if defined(VONDRA_HAS_WINDOW)
@@ -9,6 +10,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  vondra::app::installCrashReport();
   vondra::app::installStopSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
 #if defined(VONDRA_HAS_WINDOW)
