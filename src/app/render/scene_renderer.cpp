@@ -175,6 +175,15 @@ void setFrameUniforms(const MeshUniforms& u, const FrameInputs& frame) {
   glUniform4fv(u.localSpot, static_cast<GLsizei>(spots.size()), glm::value_ptr(spots[0]));
 }
 
+// Depth tested and written, no blending, the whole target: how both passes start.
+void startOpaqueDrawing() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 // A frame worked out by prepare() for submit() to draw.
@@ -422,11 +431,7 @@ void SceneRenderer::State::drawShadowMaps() {
   const ShadowMap& shadowMap = shadowMaps[shadowMapInUse];
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
+  startOpaqueDrawing();
   glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer());
   glViewport(0, 0, shadowMap.width(), shadowMap.height());
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -455,11 +460,6 @@ void SceneRenderer::State::drawShadowMaps() {
   frame.nearMap =
       linkShadowMaps(frame.shadowMatrix, shadowTextureMatrix(p.lightViewProjections[kNearMap]));
   frame.variant |= kWithShadows;
-}
-
-void SceneRenderer::draw(platform::Engine& engine, int width, int height) {
-  prepare(engine, width, height);
-  submit();
 }
 
 void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
@@ -522,9 +522,8 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
 
-  const glm::vec3 clear =
+  p.clearColor =
       p.sky.drawn ? p.sky.horizon * p.lighting.skyBrightness : glm::vec3(camera->background);
-  p.clearColor = clear;
 }
 
 void SceneRenderer::submit() {
@@ -538,12 +537,7 @@ void SceneRenderer::submit() {
     return;
   }
   FrameInputs& frame = p.frame;
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
+  startOpaqueDrawing();
 
   State::uploadInstances(s.cameraInstances, s.cameraPlan);
   s.stats.instances = static_cast<int>(s.cameraPlan.instances.size());

@@ -24,13 +24,12 @@ class SceneRenderer {
   // Builds shaders, meshes and buffers. False, with the reason in `error`, when the context
   // cannot run them (no context, a version below 3.3, a shader that does not build).
   bool initialize(std::string* error);
-  // Draws one frame into the bound framebuffer of the given pixel size (the depth buffer
-  // included). Leaves depth testing, culling and blending off for the interface drawn on top.
-  void draw(platform::Engine& engine, int framebufferWidth, int framebufferHeight);
-  // draw() in two halves: prepare() reads the scene, plans the frame and draws its shadow maps
-  // (into maps the last frame does not read; it may upload new textures); submit() draws the
-  // picture into the bound framebuffer. In between, the last frame can still be rasterised
-  // and shown, so a software rasteriser works while the game plans.
+  // A frame of the given pixel size in two halves: prepare() reads the scene, plans the frame
+  // and draws its shadow maps (into maps the last frame does not read; it may upload new
+  // textures); submit() draws the picture into the bound framebuffer (the depth buffer
+  // included), leaving depth testing, culling and blending off for the interface drawn on top.
+  // In between, the last frame can still be rasterised and shown, so a software rasteriser
+  // works while the game plans.
   void prepare(platform::Engine& engine, int framebufferWidth, int framebufferHeight);
   void submit();
   // Frees the GPU objects; initialize may be called again afterwards.

@@ -241,11 +241,6 @@ bool UiRenderer::caretOn() const {
   return (SDL_GetTicks64() - caretSince_) % 1000 < 600;
 }
 
-void UiRenderer::draw(platform::Engine& engine, int windowWidth, int windowHeight) {
-  prepare(engine, windowWidth, windowHeight);
-  submit();
-}
-
 void UiRenderer::prepare(platform::Engine& engine, int windowWidth, int windowHeight) {
   prepared_ = false;
   if (context_ == nullptr || windowWidth <= 0 || windowHeight <= 0) return;

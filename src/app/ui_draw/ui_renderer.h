@@ -40,10 +40,8 @@ class UiRenderer {
   bool initialize(SDL_Window* window, SDL_GLContext context, std::string* error);
   // True when the interface (or an ad over it) took the event.
   bool processEvent(platform::Engine& engine, const SDL_Event& event);
-  // After the 3D picture, before the buffers are swapped.
-  void draw(platform::Engine& engine, int windowWidth, int windowHeight);
-  // draw() in two halves, as SceneRenderer has them: prepare() lays the interface out (it may
-  // upload new pictures), submit() issues its draws.
+  // The interface over the 3D picture in two halves, as SceneRenderer has them: prepare() lays
+  // it out (it may upload new pictures), submit() issues its draws, after the 3D picture's.
   void prepare(platform::Engine& engine, int windowWidth, int windowHeight);
   void submit();
   void shutdown();

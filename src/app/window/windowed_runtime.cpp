@@ -31,8 +31,12 @@ constexpr const char* kNoWindowAdvice = "; run vondra --headless to play without
 // one among them) take the request and do not wait.
 constexpr double kMaxVsyncFps = 240.0;
 
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
 double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return secondsBetween(start, Clock::now());
 }
 
 std::tm localTimeNow() {
@@ -183,7 +187,7 @@ int WindowedRuntime::run(GameSession& session) {
           engine, ui_,
           platform::Vec2{static_cast<float>(size.width), static_cast<float>(size.height)});
     }
-    const double realSeconds = std::chrono::duration<double>(start - previous).count();
+    const double realSeconds = secondsBetween(previous, start);
     previous = start;
     // The engine caps a long frame (a pause in a debugger, a dragged window) itself.
     engine.frame(static_cast<float>(fixedRun_ ? step : realSeconds));
@@ -202,8 +206,7 @@ int WindowedRuntime::run(GameSession& session) {
       }
     }
     if (screenshotAsked_) saveRequestedScreenshot(engine);
-    if (options_.benchmark)
-      frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    if (options_.benchmark) frameSeconds.push_back(secondsSince(start));
     if (session.quitRequested()) break;
     if (paced) {
       const auto due = start + std::chrono::duration_cast<Clock::duration>(
@@ -243,8 +246,7 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
   Clock::time_point previous{};
   session.setFrameHook([this, &engine, &drawn, &frameSeconds, &previous, timed] {
     const Clock::time_point now = Clock::now();
-    if (drawn && frameSeconds.size() < timed)
-      frameSeconds.push_back(std::chrono::duration<double>(now - previous).count());
+    if (drawn && frameSeconds.size() < timed) frameSeconds.push_back(secondsBetween(previous, now));
     previous = now;
     timingPhases_ = frameSeconds.size() < timed;  // the split is of the frames timed
     pumpWindowEvents();
@@ -360,14 +362,11 @@ void WindowedRuntime::draw(platform::Engine& engine) {
   glFlush();
   frameDrawn_ = true;
   if (!timingPhases_) return;
-  const auto seconds = [](Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-  };
-  phases_.sceneSeconds +=
-      seconds(sceneStart, interfaceStart) + seconds(submitStart, interfaceSubmitStart);
+  phases_.sceneSeconds += secondsBetween(sceneStart, interfaceStart) +
+                          secondsBetween(submitStart, interfaceSubmitStart);
   phases_.interfaceSeconds +=
-      seconds(interfaceStart, swapStart) + secondsSince(interfaceSubmitStart);
-  phases_.swapSeconds += seconds(swapStart, submitStart);
+      secondsBetween(interfaceStart, swapStart) + secondsSince(interfaceSubmitStart);
+  phases_.swapSeconds += secondsBetween(swapStart, submitStart);
 }
 
 void WindowedRuntime::showDrawnFrame() {
