@@ -139,8 +139,17 @@ void GameSession::echoNewNotices() {
   noticesEchoed_ = now;
 }
 
+void GameSession::step(float seconds) {
+  // Ad events due by this frame's end have happened before it runs, so the frame that sees them
+  // is the same on every machine.
+  if (simulatedAds_ && simulatedAds_->options().gameTime)
+    simulatedAds_->advance(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(seconds, 0.0f))));
+  engine_->frame(seconds);
+}
+
 void GameSession::frame() {
-  engine_->frame(frameSeconds());
+  step(frameSeconds());
   echoNewNotices();
   if (frameHook_) frameHook_();
   if (!realTime_) return;

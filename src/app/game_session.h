@@ -83,6 +83,9 @@ class GameSession {
 
   // One frame of 1/fps seconds.
   void frame();
+  // One engine frame of `seconds`, with the ads SDK's game clock (when it runs on one) moved on
+  // first: what a windowed frame and frame() both run.
+  void step(float seconds);
   // Up to `count` frames; false when the stop check ended them early.
   bool runFrames(std::int64_t count);
   // The game asked to quit (the device's quit).

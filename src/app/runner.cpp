@@ -104,6 +104,9 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   if (options.adsFill) config.simulatedAds.fillRate = *options.adsFill;
   if (options.adsLatencyMs)
     config.simulatedAds.latency = std::chrono::milliseconds(*options.adsLatencyMs);
+  // Fixed frames (a script, a picture, a benchmark) run as fast as the machine lets them: their
+  // ads answer in game time, so every machine sees the same frames.
+  config.simulatedAds.gameTime = fixedRun || options.screenshot || options.benchmark;
   std::unique_ptr<GameSession> session;
   try {
     session = std::make_unique<GameSession>(config);

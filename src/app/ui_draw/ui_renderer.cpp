@@ -19,11 +19,6 @@ namespace vondra::app {
 using platform::Vec2;
 
 namespace {
-double secondsNow() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool isFunctionKey(SDL_Keycode key) {
   return (key >= SDLK_F1 && key <= SDLK_F12) || (key >= SDLK_F13 && key <= SDLK_F24);
 }
@@ -252,11 +247,13 @@ void UiRenderer::prepare(platform::Engine& engine, int windowWidth, int windowHe
     editing_.finishIfUnusable();
     if (!editing_.active() && !textInputWasOn_) SDL_StopTextInput();
   }
+  // The game's own seconds, so a picture shows the same ad and notice on any machine.
+  const double now = engine.time().unscaledTime;
   if (platform::SimulatedAdsSdk* sdk = simulatedAdsOf(engine)) {
     const double showTime = std::chrono::duration<double>(sdk->options().showTime).count();
-    ads_.update(sdk->fullScreenAd(), sdk->visibleBanners(), showTime, secondsNow());
+    ads_.update(sdk->fullScreenAd(), sdk->visibleBanners(), showTime, now);
   } else {
-    ads_.update(std::nullopt, {}, 0.0, secondsNow());
+    ads_.update(std::nullopt, {}, 0.0, now);
   }
   if (ads_.covering()) {
     presses_.cancelAll();
@@ -289,7 +286,7 @@ void UiRenderer::prepare(platform::Engine& engine, int windowWidth, int windowHe
   }
   painter.paint(ads_.commands(size));
   if (engine.hasSettings()) {
-    storeNotices_.update(engine.settings().notices(), secondsNow());
+    storeNotices_.update(engine.settings().notices(), now);
     painter.paint(storeNotices_.commands(size));
   }
 

@@ -190,7 +190,7 @@ int WindowedRuntime::run(GameSession& session) {
     const double realSeconds = secondsBetween(previous, start);
     previous = start;
     // The engine caps a long frame (a pause in a debugger, a dragged window) itself.
-    engine.frame(static_cast<float>(fixedRun_ ? step : realSeconds));
+    session.step(static_cast<float>(fixedRun_ ? step : realSeconds));
     mixer_.update(engine);
     followDevice(engine);
     const bool last = limit && n + 1 == *limit;

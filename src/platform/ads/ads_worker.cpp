@@ -26,12 +26,17 @@ struct AdsWorker::Core {
   };
   using Queue = std::multimap<Clock::time_point, Task>;
 
+  explicit Core(TimeSource source) : time(source) {}
+
+  const TimeSource time;
   std::mutex mutex;
   std::condition_variable wake;      // the worker waits for work
   std::condition_variable finished;  // callers wait for an event to end
   Queue queue;
   bool stopping = false;
+  bool busy = false;               // an event runs now
   const Owner* running = nullptr;  // the owner of the event that runs now
+  Clock::time_point gameNow{};     // game time: where advance has moved the clock
   std::thread thread;
   std::thread::id threadId;
 
@@ -51,6 +56,10 @@ struct AdsWorker::Core {
       if (entry.second.done) entry.second.done->done = true;
   }
 
+  // Under the mutex.
+  Clock::time_point now() const { return time == TimeSource::Game ? gameNow : Clock::now(); }
+  bool dueWorkLeft() const { return busy || (!queue.empty() && queue.begin()->first <= now()); }
+
   void run() {
     std::unique_lock lock(mutex);
     while (!stopping) {
@@ -61,14 +70,18 @@ struct AdsWorker::Core {
       const auto first = queue.begin();
       // A copy: the entry may be dropped while the worker waits.
       const Clock::time_point due = first->first;
-      if (due > Clock::now()) {
-        wake.wait_until(lock, due);
+      if (due > now()) {
+        if (time == TimeSource::Game)
+          wake.wait(lock);  // until advance moves the clock, or new work comes
+        else
+          wake.wait_until(lock, due);
         continue;
       }
       Task task = std::move(first->second);
       queue.erase(first);
       const bool live = !task.owner || !task.owner->retired;
       running = live ? task.owner.get() : nullptr;
+      busy = true;
       lock.unlock();
       if (live) runGuarded(task.event);
       const std::shared_ptr<Done> done = std::move(task.done);
@@ -76,6 +89,7 @@ struct AdsWorker::Core {
       task = Task{};
       lock.lock();
       running = nullptr;
+      busy = false;
       if (done) {
         done->done = true;
         done->ran = live;
@@ -85,7 +99,7 @@ struct AdsWorker::Core {
   }
 };
 
-AdsWorker::AdsWorker() : core_(std::make_shared<Core>()) {
+AdsWorker::AdsWorker(TimeSource time) : core_(std::make_shared<Core>(time)) {
   // The thread keeps the core alive, so it may outlive this object when stopped from itself.
   core_->thread = std::thread([core = core_] { core->run(); });
   core_->threadId = core_->thread.get_id();
@@ -99,6 +113,18 @@ std::shared_ptr<AdsWorker::Owner> AdsWorker::newOwner() const {
   return std::make_shared<Owner>();
 }
 
+AdsWorker::TimeSource AdsWorker::timeSource() const {
+  return core_->time;
+}
+
+void AdsWorker::advance(Clock::duration by) {
+  if (core_->time != TimeSource::Game || onWorkerThread()) return;
+  std::unique_lock lock(core_->mutex);
+  if (by > Clock::duration::zero()) core_->gameNow += by;
+  core_->wake.notify_one();
+  core_->finished.wait(lock, [&] { return core_->stopping || !core_->dueWorkLeft(); });
+}
+
 bool AdsWorker::onWorkerThread() const {
   return std::this_thread::get_id() == core_->threadId;
 }
@@ -108,7 +134,7 @@ void AdsWorker::post(const std::shared_ptr<Owner>& owner, std::function<void()> 
   {
     std::lock_guard lock(core_->mutex);
     if (core_->stopping) return;
-    core_->queue.emplace(Clock::now() + delay, Core::Task{owner, std::move(event), nullptr});
+    core_->queue.emplace(core_->now() + delay, Core::Task{owner, std::move(event), nullptr});
   }
   core_->wake.notify_one();
 }
@@ -127,7 +153,7 @@ bool AdsWorker::postAndWait(const std::shared_ptr<Owner>& owner, std::function<v
   {
     std::lock_guard lock(core_->mutex);
     if (core_->stopping) return false;
-    core_->queue.emplace(Clock::now(), Core::Task{owner, std::move(event), done});
+    core_->queue.emplace(core_->now(), Core::Task{owner, std::move(event), done});
   }
   core_->wake.notify_one();
   std::unique_lock lock(core_->mutex);

@@ -28,7 +28,10 @@ class FullScreen;
 class SimulatedBanner;
 
 struct SharedState {
-  explicit SharedState(const Options& o) : options(o), random(o.seed) {}
+  explicit SharedState(const Options& o)
+      : options(o),
+        worker(o.gameTime ? AdsWorker::TimeSource::Game : AdsWorker::TimeSource::Wall),
+        random(o.seed) {}
 
   const Options options;
   AdsWorker worker;
@@ -349,6 +352,10 @@ void SimulatedAdsSdk::shutdown() {
 
 const SimulatedAdsSdk::Options& SimulatedAdsSdk::options() const {
   return state_->options;
+}
+
+void SimulatedAdsSdk::advance(std::chrono::steady_clock::duration by) {
+  state_->worker.advance(by);
 }
 
 void SimulatedAdsSdk::initialize(

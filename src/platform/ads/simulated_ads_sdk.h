@@ -14,8 +14,8 @@ namespace vondra::platform {
 
 // The game's own ads SDK: an ad network that lives on a worker thread of its own. Loads answer
 // after a latency and fill at a set rate (the sample units always fill); a shown full-screen ad
-// stays up for a few seconds of wall time, or until the player closes it; banners keep the
-// visible state the renderer draws. No network, and it pays nothing.
+// stays up for a few seconds (of wall time, or of game time), or until the player closes it;
+// banners keep the visible state the renderer draws. No network, and it pays nothing.
 class SimulatedAdsSdk : public AdsSdk {
  public:
   struct Options {
@@ -23,6 +23,9 @@ class SimulatedAdsSdk : public AdsSdk {
     std::chrono::milliseconds latency{800};    // how long a load or the initialization takes
     std::uint32_t seed = 1;                    // which loads fill, for a given rate
     std::chrono::milliseconds showTime{5000};  // how long a full-screen ad stays up by itself
+    // Latencies and show times pass in game time, moved on by advance(), instead of wall time:
+    // runs of fixed frames see each ad event on the same frame on any machine.
+    bool gameTime = false;
   };
 
   // A banner or medium rectangle on screen.
@@ -64,6 +67,9 @@ class SimulatedAdsSdk : public AdsSdk {
   std::vector<VisibleBanner> visibleBanners() const;
 
   const Options& options() const;
+  // Game time only: the game's clock moved on by `by`; returns once every ad event due by then
+  // has happened.
+  void advance(std::chrono::steady_clock::duration by);
   // Ends the SDK's thread; pending events are dropped. The destructor does it too.
   void shutdown();
 

@@ -59,6 +59,52 @@ TEST(AdsWorker, RunsEventsOnItsOwnThreadByDueTimeThenPostingOrder) {
   EXPECT_NE(thread, std::this_thread::get_id());
 }
 
+// On game time an event runs inside the advance that reaches its due time, never earlier and
+// never after that advance returned, however long the wall clock takes.
+TEST(AdsWorker, OnGameTimeEventsRunWithinTheAdvanceThatMakesThemDue) {
+  AdsWorker worker(AdsWorker::TimeSource::Game);
+  std::vector<std::string> ran;  // written on the worker only; read after advance returned
+  worker.post(
+      nullptr, [&] { ran.push_back("at 800ms"); }, 800ms);
+  worker.post(
+      nullptr,
+      [&] {
+        ran.push_back("at 500ms");
+        // What an event posts for now runs within the same advance.
+        worker.post(nullptr, [&] { ran.push_back("after 500ms, at once"); });
+        worker.post(
+            nullptr, [&] { ran.push_back("at 900ms"); }, 400ms);
+      },
+      500ms);
+  const auto ranAfter = [&](std::chrono::milliseconds by) {
+    worker.advance(by);
+    return ran;
+  };
+  EXPECT_THAT(ranAfter(0ms), ElementsAre());
+  std::this_thread::sleep_for(20ms);  // wall time passing moves nothing
+  EXPECT_THAT(ranAfter(499ms), ElementsAre());
+  EXPECT_THAT(ranAfter(1ms), ElementsAre("at 500ms", "after 500ms, at once"));
+  EXPECT_THAT(ranAfter(300ms), ElementsAre("at 500ms", "after 500ms, at once", "at 800ms"));
+  EXPECT_THAT(ranAfter(5000ms),
+              ElementsAre("at 500ms", "after 500ms, at once", "at 800ms", "at 900ms"));
+}
+
+TEST(AdsWorker, OnGameTimeRetiredEventsAndAStoppedWorkerDoNotHoldUpAnAdvance) {
+  AdsWorker worker(AdsWorker::TimeSource::Game);
+  const auto ad = worker.newOwner();
+  bool ran = false;
+  worker.post(
+      ad, [&] { ran = true; }, 100ms);
+  worker.retire(ad);
+  worker.advance(1s);
+  EXPECT_FALSE(ran);
+  worker.post(
+      nullptr, [] {}, 10ms);
+  worker.stop();
+  worker.advance(1s);  // returns: nothing runs any more
+  EXPECT_EQ(worker.timeSource(), AdsWorker::TimeSource::Game);
+}
+
 TEST(AdsWorker, PostAndWaitReturnsAfterTheEventRan) {
   AdsWorker worker;
   int sideEffect = 0;

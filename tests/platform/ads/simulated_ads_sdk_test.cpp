@@ -274,6 +274,40 @@ TEST(SimulatedAdsSdk, BannersKeepTheVisibleStateTheRendererDraws) {
   EXPECT_THAT(sdk.visibleBanners(), IsEmpty());
 }
 
+// On game time a banner's load answers, and a full-screen ad closes by itself, exactly when
+// the game's clock reaches its latency or show time.
+TEST(SimulatedAdsSdk, OnGameTimeAdsAnswerWhenTheGamesClockGetsThere) {
+  Heard heard;
+  SimulatedAdsSdk::Options options;
+  options.gameTime = true;
+  options.fillRate = 1.0;
+  options.latency = 800ms;
+  options.showTime = 5000ms;
+  SimulatedAdsSdk sdk(options);
+  auto banner = sdk.createBanner("units/b", AdSize::banner(), AdPosition::Top);
+  listenToBanner(*banner, heard);
+  banner->load(AdRequest{});
+  sdk.advance(799ms);
+  EXPECT_THAT(sdk.visibleBanners(), IsEmpty());
+  EXPECT_THAT(heard.events(), IsEmpty());
+  sdk.advance(1ms);
+  EXPECT_THAT(heard.events(), ElementsAre("loaded"));
+  EXPECT_EQ(sdk.visibleBanners().size(), 1u);
+
+  auto ad = sdk.createInterstitial("units/i");
+  listenToFullScreen(*ad, heard);
+  ad->load(AdRequest{});
+  sdk.advance(800ms);
+  ad->show();
+  sdk.advance(0ms);
+  EXPECT_TRUE(sdk.fullScreenAdShowing());
+  sdk.advance(4999ms);
+  EXPECT_TRUE(sdk.fullScreenAdShowing());
+  sdk.advance(1ms);
+  EXPECT_FALSE(sdk.fullScreenAdShowing());
+  EXPECT_THAT(heard.events(), ElementsAre("loaded", "loaded", "opening", "closed"));
+}
+
 TEST(SimulatedAdsSdk, InitializationReportsTheAdaptersFromItsThread) {
   Heard heard;
   SimulatedAdsSdk sdk(fast(1.0));
