@@ -148,11 +148,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, VondraBinaryStoreTrouble, ::testing::ValuesIn(kS
 TEST(VondraBinary, PlayedHeadlessInRealTimeItPrintsWhatHappens) {
   TempDir dir;
   const fs::path out = dir.path() / "stdout.txt";
-  // Played until the player stops it with Ctrl+C.
+  // Played until the player stops it with Ctrl+C, once it has shown its first scene (however
+  // long a busy machine takes to get there; the loop only bounds a game that never starts).
   const std::string command =
       shellQuoted(VONDRA_BINARY) + " --headless --data-dir " + shellQuoted(dir.path().string()) +
-      " >" + shellQuoted(out.string()) +
-      " 2>/dev/null </dev/null & pid=$!; sleep 2; kill -INT $pid; wait $pid";
+      " >" + shellQuoted(out.string()) + " 2>/dev/null </dev/null & pid=$!; " +
+      "for i in $(seq 3000); do grep -q '^scene: Startup' " + shellQuoted(out.string()) +
+      " && break; sleep 0.1; done; kill -INT $pid; wait $pid";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(raw != -1 && WIFEXITED(raw)) << raw;
   EXPECT_EQ(WEXITSTATUS(raw), 0) << "a stop asked for is a clean end";
