@@ -12,9 +12,9 @@ namespace vondra::app {
 void installCrashReport();
 
 // While armed, a crash also leaves a report in the data directory (crash_report_writer.h) with
-// the scene and the last log lines noted below. The report writing must not stop the game from
-// dying: a crash or a hang in the middle of it ends the process with the first signal all the
-// same.
+// the scene and the last log lines noted below, which the next start tells the player of
+// (crash_notice.h). The report writing must not stop the game from dying: a crash or a hang in
+// the middle of it ends the process with the first signal all the same.
 void armCrashReport(const std::filesystem::path& dataDir);
 void disarmCrashReport();
 void noteCrashScene(std::string_view scene);   // main thread

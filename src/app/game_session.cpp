@@ -7,6 +7,7 @@
 
 #include "ads/ads_manager.h"
 #include "app/asset_folder.h"
+#include "app/crash_notice.h"
 #include "app/crash_report.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/local_analytics.h"
@@ -71,8 +72,15 @@ GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry>
     });
   }
   settings_ = platform::Settings::open(config_.dataDir, log_);
-  // Only once the data directory is this game's: a second game stops at the lock above.
-  if (config_.crashReports) armCrashReport(config_.dataDir);
+  if (config_.crashReports) {
+    // Only once the data directory is this game's: a second game stops at the lock above.
+    if (const auto report = takeUntoldCrashReport(config_.dataDir, log_)) {
+      const std::string notice = crashNotice(*report);
+      log_.write(notice);  // for a run whose log stands in for the notices
+      settings_->addNotice(notice);
+    }
+    armCrashReport(config_.dataDir);
+  }
   echoNewNotices();
   analytics_ = openAnalytics(config_.dataDir / "analytics.log", log_);
 

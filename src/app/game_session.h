@@ -31,7 +31,7 @@ struct SessionConfig {
   // as it appears, for a run without a window that does not echo the log.
   std::ostream* noticeEcho = nullptr;
   // The game itself (not a test): a crash leaves a report in dataDir with the scene and the last
-  // log lines.
+  // log lines, and the next start tells the player of it among the notices.
   bool crashReports = false;
   platform::SimulatedAdsSdk::Options simulatedAds;  // the ads SDK the game gets by default
 };

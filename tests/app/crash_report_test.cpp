@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +199,36 @@ TEST(CrashReport, ACrashWhileTheReportIsWrittenStillDiesOfTheFirstSignal) {
   const std::string report = readAll(reports[0]);
   EXPECT_THAT(report, HasSubstr("\nsignal: 6 (SIGABRT, "));
   EXPECT_THAT(report, Not(HasSubstr("call stack")));  // it died in the middle
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// The game's standard output of a short headless run on `data`.
+std::string startTheGame(const fs::path& data, const fs::path& out) {
+  const std::string command = shellQuoted(VONDRA_BINARY) + " --headless --frames 5 --data-dir " +
+                              shellQuoted(data.string()) + " >" + shellQuoted(out.string()) +
+                              " 2>&1 </dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return readAll(out);
+}
+
+TEST(CrashReport, TheNextStartTellsOfTheReportOnceAndNotAgain) {
+  if (kSanitized) GTEST_SKIP() << "sanitizer builds report crashes themselves";
+  test::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  crashChild(data, "segv", dir.path(), dir.path() / "stderr.txt");
+  const std::vector<fs::path> reports = reportsIn(data);
+  ASSERT_EQ(reports.size(), 1u);
+  const std::string notice =
+      "vondra: Vondra closed unexpectedly last time; a report was saved in " + reports[0].string() +
+      "\n";
+  EXPECT_EQ(startTheGame(data, dir.path() / "first.txt"), notice);
+  EXPECT_EQ(startTheGame(data, dir.path() / "second.txt"), "");
+  EXPECT_TRUE(fs::exists(reports[0]));  // told, and kept
 }
 
 }  // namespace
