@@ -7,6 +7,8 @@
 
 #include "ads/ads_manager.h"
 #include "app/asset_folder.h"
+#include "app/crash_notice.h"
+#include "app/crash_report.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/device/device.h"
@@ -61,11 +63,24 @@ GameSession::GameSession(SessionConfig config, std::vector<platform::SceneEntry>
     : config_(std::move(config)), adUnitResolver_(unitOfTheAdManager) {
   if (config_.fps <= 0) config_.fps = 60;
   if (config_.streamingAssets.empty()) config_.streamingAssets = defaultStreamingAssets();
-  if (config_.logEcho != nullptr) {
+  if (config_.logEcho != nullptr || config_.crashReports) {
     std::ostream* echo = config_.logEcho;
-    log_.setEcho([echo](const std::string& line) { *echo << line << std::endl; });
+    const bool crashReports = config_.crashReports;
+    log_.setEcho([echo, crashReports](const std::string& line) {
+      if (crashReports) noteCrashLogLine(line);
+      if (echo != nullptr) *echo << line << std::endl;
+    });
   }
   settings_ = platform::Settings::open(config_.dataDir, log_);
+  if (config_.crashReports) {
+    // Only once the data directory is this game's: a second game stops at the lock above.
+    if (const auto report = takeUntoldCrashReport(config_.dataDir, log_)) {
+      const std::string notice = crashNotice(*report);
+      log_.write(notice);  // for a run whose log stands in for the notices
+      settings_->addNotice(notice);
+    }
+    armCrashReport(config_.dataDir);
+  }
   echoNewNotices();
   analytics_ = openAnalytics(config_.dataDir / "analytics.log", log_);
 
@@ -95,6 +110,7 @@ GameSession::~GameSession() {
   analytics_.reset();
   settings_.reset();
   log_.setEcho(nullptr);
+  if (config_.crashReports) disarmCrashReport();
 }
 
 int GameSession::findScene(std::string_view nameOrIndex, std::string* error) const {
@@ -121,6 +137,7 @@ bool GameSession::launch(std::string_view nameOrIndex, std::string* error) {
   if (index < 0) return false;
   engine_->loadSceneNow(index);
   launched_ = true;
+  if (config_.crashReports) noteCrashScene(engine_->activeScene().name());
   return true;
 }
 
@@ -140,6 +157,9 @@ void GameSession::echoNewNotices() {
 }
 
 void GameSession::step(float seconds) {
+  // A crash in this frame happens in the scene the last one left (a scene load takes effect at
+  // a frame's end).
+  if (config_.crashReports) noteCrashScene(engine_->activeScene().name());
   // Ad events due by this frame's end have happened before it runs, so the frame that sees them
   // is the same on every machine.
   if (simulatedAds_ && simulatedAds_->options().gameTime)

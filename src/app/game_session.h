@@ -30,6 +30,9 @@ struct SessionConfig {
   // When set, what the player is told about saved progress (reset, cannot save) is written here
   // as it appears, for a run without a window that does not echo the log.
   std::ostream* noticeEcho = nullptr;
+  // The game itself (not a test): a crash leaves a report in dataDir with the scene and the last
+  // log lines, and the next start tells the player of it among the notices.
+  bool crashReports = false;
   platform::SimulatedAdsSdk::Options simulatedAds;  // the ads SDK the game gets by default
 };
 

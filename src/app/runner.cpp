@@ -101,6 +101,7 @@ int runVondra(const std::vector<std::string>& arguments, std::ostream& out, std:
   config.logEcho = options.log ? &out : nullptr;
   // The window shows these itself; an echoed log has them in its own words.
   config.noticeEcho = frontend == nullptr && !options.log ? &out : nullptr;
+  config.crashReports = true;
   if (options.adsFill) config.simulatedAds.fillRate = *options.adsFill;
   if (options.adsLatencyMs)
     config.simulatedAds.latency = std::chrono::milliseconds(*options.adsLatencyMs);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -68,6 +69,39 @@ TEST(GameSession, EchoesEveryLogLineAsItIsWritten) {
   EXPECT_EQ(echo.str(), "first\n");
   session.log().write("second");
   EXPECT_EQ(echo.str(), "first\nsecond\n");
+}
+
+TEST(GameSession, TellsOfTheLastCrashReportOnceAmongTheNotices) {
+  TempDir dir;
+  fs::create_directories(dir.path());
+  std::ofstream(dir.path() / "crash-20260101-120000.txt") << "report\n";
+  const std::string notice = "Vondra closed unexpectedly last time; a report was saved in " +
+                             (dir.path() / "crash-20260101-120000.txt").string();
+  const auto start = [&](bool crashReports, std::ostringstream& echo) {
+    SessionConfig config;
+    config.dataDir = dir.path();
+    config.noticeEcho = &echo;
+    config.crashReports = crashReports;
+    return std::make_unique<GameSession>(config, oneScene());
+  };
+  {
+    std::ostringstream echo;
+    start(false, echo);  // a test's session leaves the reports alone
+    EXPECT_EQ(echo.str(), "");
+  }
+  {
+    std::ostringstream echo;
+    const auto session = start(true, echo);
+    EXPECT_EQ(echo.str(), "vondra: " + notice + "\n");
+    EXPECT_EQ(session->settings().notices(), std::vector<std::string>{notice});
+    EXPECT_TRUE(session->log().contains(notice));
+    session->runFrames(3);
+    EXPECT_EQ(echo.str(), "vondra: " + notice + "\n");  // once in the run
+  }
+  std::ostringstream echo;
+  const auto again = start(true, echo);
+  EXPECT_EQ(echo.str(), "");
+  EXPECT_TRUE(again->settings().notices().empty());
 }
 
 TEST(GameSession, FindsScenesByNameOrIndex) {

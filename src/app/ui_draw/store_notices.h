@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ui_draw/draw_command.h"
+#include "app/ui_draw/text_layout.h"
 #include "platform/core/math.h"
 
 namespace vondra::app {
@@ -18,7 +19,9 @@ class StoreNotices {
  public:
   // Fed the store's current notices once a frame, with the time.
   void update(const std::vector<std::string>& notices, double nowSeconds);
-  std::vector<DrawCommand> commands(platform::Vec2 screenSize) const;
+  // With the text's `width`, a notice too long for one line (one that names a file) gets a strip
+  // of two.
+  std::vector<DrawCommand> commands(platform::Vec2 screenSize, const TextWidth& width = {}) const;
 
  private:
   struct Shown {

@@ -287,7 +287,8 @@ void UiRenderer::prepare(platform::Engine& engine, int windowWidth, int windowHe
   painter.paint(ads_.commands(size));
   if (engine.hasSettings()) {
     storeNotices_.update(engine.settings().notices(), now);
-    painter.paint(storeNotices_.commands(size));
+    painter.paint(storeNotices_.commands(
+        size, [this](std::string_view text, float px) { return textWidthIn(fonts_, text, px); }));
   }
 
   ImGui::Render();

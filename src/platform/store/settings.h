@@ -79,6 +79,8 @@ class Settings {
   // What the player should be told now (kNotice... lines); `noticeSerial` grows on each change.
   const std::vector<std::string>& notices() const { return notices_; }
   std::uint64_t noticeSerial() const { return noticeSerial_; }
+  // A notice of the game's own, shown with these (a crash last time).
+  void addNotice(std::string_view notice) { setNotice(notice, true); }
 
  private:
   using Value = std::variant<std::int32_t, std::string>;

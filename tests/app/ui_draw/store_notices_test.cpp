@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui_draw/page_layout_check.h"
 #include "platform/store/settings.h"
 
 namespace vondra::app {
@@ -64,6 +65,44 @@ TEST(StoreNoticesTest, NoticesStackWithoutOverlapping) {
     if (command.kind == DrawCommand::Kind::Quad) strips.push_back(command.rect);
   ASSERT_EQ(strips.size(), 2u);
   EXPECT_GE(strips[1].y, strips[0].y + strips[0].height);
+}
+
+// The notice after a crash names its report, a path that can be too long for one line even
+// shrunk: it gets two lines at its full size rather than one squeezed one, and the strips still
+// stack.
+TEST(StoreNoticesTest, ANoticeTooLongForOneLineGetsTwo) {
+  const layout_check::InterfaceFont font;
+  const std::string crash =
+      "Vondra closed unexpectedly last time; a report was saved in "
+      "/home/alexandra-marie/.local/share/games/vondra-saves/crash-20261224-213512-2.txt";
+  StoreNotices notices;
+  notices.update({kCannotSave, crash}, 0.0);
+  std::vector<DrawCommand> strips;
+  std::vector<DrawCommand> texts;
+  for (const DrawCommand& command : notices.commands(kScreen, font.width()))
+    (command.kind == DrawCommand::Kind::Text ? texts : strips).push_back(command);
+  ASSERT_EQ(texts.size(), 2u);
+  const float oneLine = texts[0].rect.height;
+  for (const DrawCommand& text : texts) {
+    const TextLayout layout =
+        layoutText(text.rect, text.text, text.fontSize, text.alignment, font.width());
+    EXPECT_TRUE(layout.fits) << text.text;
+    EXPECT_EQ(layout.fontSize, text.fontSize) << text.text;  // not shrunk
+    EXPECT_LE(text.rect.y + text.rect.height, kScreen.y);
+  }
+  EXPECT_EQ(
+      layoutText(texts[0].rect, texts[0].text, texts[0].fontSize, texts[0].alignment, font.width())
+          .lines.size(),
+      1u);
+  EXPECT_EQ(
+      layoutText(texts[1].rect, texts[1].text, texts[1].fontSize, texts[1].alignment, font.width())
+          .lines.size(),
+      2u);
+  EXPECT_GT(texts[1].rect.height, oneLine * 1.4f);
+  EXPECT_GE(texts[1].rect.y, texts[0].rect.y + texts[0].rect.height);
+  // Without a measure (no font) every strip is one line, as before.
+  for (const DrawCommand& command : notices.commands(kScreen))
+    EXPECT_EQ(command.rect.height, oneLine);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "app/crash_log_ring.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vondra::app {
+
+namespace {
+
+constexpr std::string_view kCut = "...";
+
+void writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+void CrashLogRing::push(std::string_view line) {
+  const std::uint64_t n = pushed_.load(std::memory_order_relaxed);
+  Slot& slot = slots_[n % kLines];
+  slot.sequence.store(2 * n + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  std::size_t length = line.size();
+  if (length > kLineBytes) {
+    // Cut on a character's first byte, so the kept part stays valid UTF-8.
+    length = kLineBytes - kCut.size();
+    while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+  }
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    slot.text[i] = c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+  }
+  if (length < line.size()) {
+    std::memcpy(slot.text + length, kCut.data(), kCut.size());
+    length += kCut.size();
+  }
+  slot.length = length;
+  slot.sequence.store(2 * n + 2, std::memory_order_release);
+  pushed_.store(n + 1, std::memory_order_release);
+}
+
+void CrashLogRing::writeTo(int fd) const {
+  const std::uint64_t end = pushed_.load(std::memory_order_acquire);
+  const std::uint64_t begin = end > kLines ? end - kLines : 0;
+  char line[kLineBytes + 1];
+  for (std::uint64_t n = begin; n < end; ++n) {
+    const Slot& slot = slots_[n % kLines];
+    const std::uint64_t before = slot.sequence.load(std::memory_order_acquire);
+    if (before != 2 * n + 2) continue;  // being replaced by a newer line
+    std::size_t length = slot.length;
+    if (length > kLineBytes) length = kLineBytes;
+    std::memcpy(line, slot.text, length);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (slot.sequence.load(std::memory_order_relaxed) != before) continue;
+    line[length++] = '\n';
+    writeAll(fd, line, length);
+  }
+}
+
+}  // namespace vondra::app
