@@ -56,14 +56,17 @@ TEST(CrashLogRingTest, MakesEachEntryOneShortLine) {
   ring->push("a\nb\r\tc");
   ring->push("");
   // A cut never splits a character: "é" is two bytes and would straddle the limit.
-  const std::string longLine = std::string(CrashLogRing::kLineBytes - 4, 'x') + "\xC3\xA9" + "yyy";
+  std::string longLine(CrashLogRing::kLineBytes - 4, 'x');
+  longLine.append("\xC3\xA9yyy");
   ring->push(longLine);
   ring->push(std::string(CrashLogRing::kLineBytes, 'z'));  // exactly the limit: kept whole
   const std::vector<std::string> lines = written(*ring);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "a b  c");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], std::string(CrashLogRing::kLineBytes - 4, 'x') + "...");
+  std::string cut(CrashLogRing::kLineBytes - 4, 'x');
+  cut.append("...");
+  EXPECT_EQ(lines[2], cut);
   EXPECT_EQ(lines[3], std::string(CrashLogRing::kLineBytes, 'z'));
 }
 
