@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
+#include "race/clock_text.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 
@@ -95,7 +96,7 @@ void TimeController::onUpdate() {
   }
 
   if (timeTM != nullptr) {
-    timeTM->text = std::to_string(minutes) + ":" + std::to_string(seconds);
+    timeTM->text = clockText(minutes, seconds);
   } else if (!warnedLabel_) {
     // Once, not sixty times a second.
     warnedLabel_ = true;

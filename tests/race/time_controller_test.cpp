@@ -106,7 +106,7 @@ TEST_P(Limits, TheLevelNumberIndexesTheTableAndATestDriveGetsItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Limits,
     ::testing::Values(LimitCase{nullptr, false, "1:30"},  // entry 0
-                      LimitCase{"1", false, "1:5"}, LimitCase{"2", false, "2:5"},
+                      LimitCase{"1", false, "1:05"}, LimitCase{"2", false, "2:05"},
                       LimitCase{"3", false, "12:30"},
                       LimitCase{"4", false, "0:30"},   // past the table: the scene value
                       LimitCase{"-1", false, "0:30"},  // before it: the same
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Timer, TheShownTimeIsTheValueBeforeTheFramesStep) {
   start({60});
   frames(1);
-  EXPECT_EQ(shown(), "1:0");
+  EXPECT_EQ(shown(), "1:00");
   EXPECT_LT(timer->timeToCompleteLevel, 60.0f);
   frames(1);
   EXPECT_EQ(shown(), "0:59");
@@ -140,7 +140,7 @@ TEST_F(Timer, RunningOutFailsTheLevelHalfASecondLater) {
   EXPECT_EQ(framesToTimeOut(120), 61);
   EXPECT_TRUE(TimeController::isTimeOver);
   EXPECT_TRUE(LevelOutcome::isFailed());
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
   EXPECT_FALSE(failed->activeSelf());
   frames(29);
   EXPECT_FALSE(failed->activeSelf());
@@ -153,7 +153,7 @@ TEST_F(Timer, RunningOutFailsTheLevelHalfASecondLater) {
   frames(60);
   EXPECT_EQ(timer->timeToCompleteLevel, left);
   EXPECT_GT(left, -kFrame * 1.01f);
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
 }
 
 struct HoldCase {
@@ -201,7 +201,7 @@ TEST_P(Spared, AParkedHitOutOrCompletedLevelDoesNotFailOnTime) {
     ASSERT_TRUE(LevelOutcome::complete());
   }
   frames(120);
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
   EXPECT_TRUE(player1->activeSelf());
   EXPECT_FALSE(failed->activeSelf());
   EXPECT_FALSE(body->isKinematic);

@@ -70,7 +70,7 @@ void buildHud(LevelSceneBuild& build) {
   block(build.scene, hud, "TimeBack", {640.0f, kHudRowY}, {170.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
   build.timer.timeTM =
-      &label(build.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:0", 34.0f, kWhite);
+      &label(build.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:00", 34.0f, kWhite);
   block(build.scene, hud, "CoinBack", {1150.0f, kHudRowY}, {190.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
   block(build.scene, hud, "Coin", {1085.0f, kHudRowY}, {38.0f, 38.0f}, kWhite).sprite = coinIcon();
