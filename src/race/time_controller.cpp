@@ -38,6 +38,7 @@ const platform::TypeInfo& TimeController::staticType() {
                                   .field("buttonPaused", &T::buttonPaused)
                                   .field("zoomSprite", &T::zoomSprite)
                                   .field("player1", &T::player1)
+                                  .field("objectivePanel", &T::objectivePanel)
                                   .scalar("timeToCompleteLevel", &T::timeToCompleteLevel)
                                   .build();
     // Class-wide flags have no member to point at; scripts read them like the others.
@@ -79,7 +80,9 @@ void TimeController::onUpdate() {
   const int minutes = static_cast<int>(std::fabs(shown / 60.0f));
   const int seconds = static_cast<int>(shown) % 60;
 
-  if (shown >= 0.0f && !isGamePaused) timeToCompleteLevel -= engine().time().deltaTime;
+  // Not while the task panel is up: the limit is the player's driving time.
+  const bool reading = objectivePanel != nullptr && objectivePanel->activeInHierarchy();
+  if (shown >= 0.0f && !isGamePaused && !reading) timeToCompleteLevel -= engine().time().deltaTime;
 
   if (timeToCompleteLevel < 0.0f && !expired_ && !isTimeOver && !parktest) {
     expired_ = true;

@@ -58,6 +58,9 @@ class Timer : public ::testing::Test {
       timer->buttonPaused = pauseButton;
       timer->zoomSprite = withZoom ? zoom : nullptr;
       timer->player1 = player1;
+      objective = &scene.createObject("Objective");
+      objective->setActive(objectiveUp);
+      timer->objectivePanel = withObjective ? objective : nullptr;
     });
   }
   void frames(int n) {
@@ -77,6 +80,8 @@ class Timer : public ::testing::Test {
   std::unique_ptr<platform::Settings> settings = platform::Settings::inMemory(log);
   platform::Engine engine{log};
   bool withZoom = true;
+  bool withObjective = true;
+  bool objectiveUp = false;  // the task panel shown at the start
   TimeController* timer = nullptr;
   platform::AudioSource* sound = nullptr;
   platform::Rigidbody* body = nullptr;
@@ -84,6 +89,7 @@ class Timer : public ::testing::Test {
   GameObject* pauseButton = nullptr;
   GameObject* zoom = nullptr;
   GameObject* player1 = nullptr;
+  GameObject* objective = nullptr;
 };
 
 struct LimitCase {
@@ -122,6 +128,28 @@ TEST_F(Timer, TheShownTimeIsTheValueBeforeTheFramesStep) {
   EXPECT_EQ(shown(), "1:00");
   EXPECT_LT(timer->timeToCompleteLevel, 60.0f);
   frames(1);
+  EXPECT_EQ(shown(), "0:59");
+}
+
+TEST_F(Timer, TheClockWaitsWhileTheTaskIsReadAndRunsOnceItIsGone) {
+  objectiveUp = true;
+  start({60});
+  frames(3600 + 600);  // longer than the limit
+  EXPECT_EQ(timer->timeToCompleteLevel, 60.0f);
+  EXPECT_EQ(shown(), "1:00");
+  EXPECT_TRUE(player1->activeSelf());
+  EXPECT_FALSE(TimeController::isTimeOver);
+  objective->setActive(false);  // START
+  frames(61);
+  EXPECT_EQ(shown(), "0:59");
+  EXPECT_NEAR(framesToTimeOut(4000), 59 * 60, 2) << "the whole minute is the player's";
+}
+
+TEST_F(Timer, WithNoTaskPanelTheClockRunsFromTheStart) {
+  withObjective = false;
+  objectiveUp = true;
+  start({60});
+  frames(61);
   EXPECT_EQ(shown(), "0:59");
 }
 

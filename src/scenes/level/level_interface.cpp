@@ -104,9 +104,10 @@ void buildObjectivePanel(LevelSceneBuild& build) {
       colourButton(build.scene, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
   bindButton(go, director, "objective");
   bindButton(go, director, "TimeScale");
-  // The level begins with its task on screen.
+  // The level begins with its task on screen; the clock waits for START.
   panel.setActive(true);
   director.statement = &panel;
+  build.timer.objectivePanel = &panel;
 }
 
 void buildLoadingPanel(LevelSceneBuild& build) {
