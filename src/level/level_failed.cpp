@@ -1,5 +1,6 @@
 #include "level/level_failed.h"
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
@@ -32,7 +33,7 @@ void LevelFailed::onStart() {
 
 void LevelFailed::onCollisionEnter(platform::Collision& collision) {
   if (collision.gameObject == nullptr || collision.gameObject->tag != "Enmey" || isfail) return;
-  if (!LevelOutcome::fail()) {
+  if (!LevelOutcome::fail(fail_reasons::kEnemyCar)) {
     engine().log().write("LevelFailed: the level is already over; the enemy hit is ignored");
     return;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
@@ -86,7 +87,7 @@ void TimeController::onUpdate() {
 
   if (timeToCompleteLevel < 0.0f && !expired_ && !isTimeOver && !parktest) {
     expired_ = true;
-    if (LevelOutcome::fail()) {
+    if (LevelOutcome::fail(fail_reasons::kTimeUp)) {
       isTimeOver = true;
       startSequence(wait());
       if (player1 != nullptr)

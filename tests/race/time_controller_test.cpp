@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
@@ -182,6 +183,12 @@ TEST_F(Timer, RunningOutFailsTheLevelHalfASecondLater) {
   EXPECT_EQ(timer->timeToCompleteLevel, left);
   EXPECT_GT(left, -kFrame * 1.01f);
   EXPECT_EQ(shown(), "0:00");
+}
+
+TEST_F(Timer, ATimeOutFailsTheLevelBecauseTheTimeRanOut) {
+  start({1});
+  ASSERT_GT(framesToTimeOut(120), 0);
+  EXPECT_EQ(LevelOutcome::failReason(), fail_reasons::kTimeUp);
 }
 
 struct HoldCase {

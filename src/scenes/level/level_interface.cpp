@@ -6,6 +6,7 @@
 #include "ads/show_banner_ads.h"
 #include "ads/show_medium_rectangle.h"
 #include "level/coin_label.h"
+#include "level/fail_reason_label.h"
 #include "level/game_play.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -52,8 +53,11 @@ void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
                                  Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
-  label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
-        kWhite);
+  // The line under the title says why the level failed.
+  auto& reason = panel.addComponent<FailReasonLabel>();
+  reason.fallback = "Try again!";
+  reason.label = &label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f},
+                        reason.fallback, 30.0f, kWhite);
   bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
                           "RETRY", kGreen),
              director, "Restart");
