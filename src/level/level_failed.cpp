@@ -4,6 +4,7 @@
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/vehicle/vehicle_camera.h"
 
@@ -38,7 +39,10 @@ void LevelFailed::onCollisionEnter(platform::Collision& collision) {
     return;
   }
   startSequence(MatrialChange());
-  startSequence(change_color(collision.gameObject));
+  // The car that was hit, not the collider part of it the contact names.
+  GameObject* hit =
+      collision.rigidbody != nullptr ? &collision.rigidbody->gameObject() : collision.gameObject;
+  startSequence(change_color(hit));
   isfail = true;
 }
 
@@ -73,13 +77,15 @@ Sequence LevelFailed::change_color(GameObject* other) {
       engine().log().write("LevelFailed: the hit object is gone; its flash ends");
       co_return;
     }
-    auto* renderer = object->getComponent<platform::MeshRenderer>();
-    if (renderer == nullptr) {
+    // A car is drawn in parts (body, cabin, wheels, lamps): all of them flash.
+    const auto renderers = object->getComponentsInChildren<platform::MeshRenderer>();
+    if (renderers.empty()) {
       engine().log().write("LevelFailed: " + object->name + " has no mesh renderer; no flash");
       co_return;
     }
-    // Alternates the custom-provided probes (unlit) with probes off (normal shading).
-    renderer->lightProbeUsage = step % 2 == 0 ? Usage::CustomProvided : Usage::Off;
+    // Alternates the custom-provided probes (bright) with probes off (flat and dim).
+    for (platform::MeshRenderer* renderer : renderers)
+      renderer->lightProbeUsage = step % 2 == 0 ? Usage::CustomProvided : Usage::Off;
     if (step < kFlashSteps - 1) co_await platform::wait(kFlashWait);
   }
 }
