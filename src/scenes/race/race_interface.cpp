@@ -199,15 +199,15 @@ void buildLoadingPanel(RaceSceneParts& parts, GameObject& ui) {
 void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   const int count = static_cast<int>(raceLevels().size());
-  // The races after the first in one row.
-  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director,
-                                                       {.title = "CHOOSE THE NEXT RACE",
-                                                        .levelCount = count,
-                                                        .columns = std::max(1, count),
-                                                        .firstCentre = {220.0f, 330.0f},
-                                                        .playCentre = {640.0f, 560.0f},
-                                                        .playText = "RACE",
-                                                        .homeOperation = "home"});
+  // Every race in one row across the middle.
+  LevelSelectionLayout layout{.title = "CHOOSE THE NEXT RACE",
+                              .levelCount = count,
+                              .columns = std::max(1, count),
+                              .playCentre = {640.0f, 560.0f},
+                              .playText = "RACE",
+                              .homeOperation = "home"};
+  layout.firstCentre = {640.0f - layout.spacing.x * static_cast<float>(count - 1) * 0.5f, 330.0f};
+  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director, layout);
   director.Levels = made.open;
   director.LockedLevels = made.locked;
   director.nextBtns = made.play;

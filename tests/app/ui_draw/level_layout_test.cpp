@@ -48,13 +48,13 @@ class LevelLayout : public PageLayout {
   }
 
   // A level selection as the player meets it: every level open, then every level but the first
-  // locked (an open and a locked button share each place).
+  // locked (an open and a locked button share each place; level 1 is always open).
   std::vector<Page> levelSelectionPages(const std::string& name, const std::string& panel) {
     std::vector<std::string> open;
     std::vector<std::string> locked;
     for (const std::string& child : childrenOf(panel)) {
       const std::string own = child.substr(panel.size() + 1);
-      if (startsWithDigit(own)) open.push_back(child);
+      if (startsWithDigit(own) && own != "1") open.push_back(child);
       if (own.rfind("Locked", 0) == 0) locked.push_back(child);
     }
     return {{name + " open", {panel}, locked}, {name + " locked", {panel}, open}};
