@@ -114,7 +114,7 @@ void putResultsOnTop(RaceSceneParts& parts, const set_controls& options) {
   RaceGamePlay& director = parts.director;
   const std::vector<GameObject*> closes = {director.pausedPanel, options.option_panel,
                                            parts.countdown.coundownpanel, director.DRVCanves};
-  for (GameObject* result : {director.compeletePanel, director.FailPanel})
+  for (GameObject* result : {director.compeletePanel, director.FailPanel, parts.overPanel})
     result->addComponent<ResultPanel>().closes = closes;
 }
 

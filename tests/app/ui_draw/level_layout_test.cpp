@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui_draw/page_layout_check.h"
+#include "level/fail_reasons.h"
 
 namespace vondra::app {
 namespace {
@@ -168,6 +169,30 @@ TEST_F(LevelLayout, EveryPanelOfTheRaceFitsBelowTheBannerStrip) {
     place->getComponent<platform::Text>()->text = finished;
     measureEach({{std::string("race complete: ") + finished, {"RaceUI/RaceComplete"}}});
   }
+}
+
+TEST_F(LevelLayout, TheFailedPanelsReasonFitsUnderItsTitle) {
+  for (const LevelScene& scene : kLevelScenes) {
+    SCOPED_TRACE(scene.name);
+    loadScene(scene.index);
+    GameObject* reason = at("UI/LevelFailed/Reason");
+    ASSERT_NE(reason, nullptr);
+    for (const char* why : {fail_reasons::kTimeUp, fail_reasons::kOil, fail_reasons::kEnemyCar,
+                            fail_reasons::kHitLimit, fail_reasons::kFellOff}) {
+      reason->getComponent<platform::Text>()->text = why;
+      measureEach({{std::string(scene.name) + " failed: " + why, {"UI/LevelFailed"}}});
+    }
+  }
+}
+
+TEST_F(LevelLayout, TheRaceHudAndTheRaceOverPanelFit) {
+  loadScene(5);
+  const std::vector<std::string> driving = {
+      "DrvCanvas/Accelerate", "DrvCanvas/Brake", "DrvCanvas/Left",           "DrvCanvas/Right",
+      "DrvCanvas/Pause",      "DrvCanvas/Boost", "DrvCanvas/ControlOptions", "DrvCanvas/HUD"};
+  measureEach({{"race driving with its place and time", driving},
+               {"race driving in the grace", with(driving, {{"DrvCanvas/HUD/Grace"}})},
+               {"race over", {"RaceUI/RaceOver"}}});
 }
 
 TEST_F(LevelLayout, EveryPanelOfTheProfileFitsBelowTheBannerStrip) {
