@@ -65,10 +65,7 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
                                   std::to_string(number), openFace);
     bindButton(open, director, "SaveSelectedLevel");
     // Level 1 is always open: no lock, and no entry in the lists the locks refresh.
-    if (number == 1) {
-      made.first = &open;
-      continue;
-    }
+    if (number == 1) continue;
     GameObject& locked = faceButton(scene, panel, "Locked" + std::to_string(number), centre,
                                     {110.0f, 100.0f}, "", lockedFace);
     block(scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite = padlockIcon();

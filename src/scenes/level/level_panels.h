@@ -58,7 +58,6 @@ struct LevelSelectionLayout {
 // The level selection's objects the director shows and hides.
 struct LevelSelection {
   platform::GameObject* panel = nullptr;
-  platform::GameObject* first = nullptr;      // level 1's button: always open, in no list
   std::vector<platform::GameObject*> open;    // level 2 first
   std::vector<platform::GameObject*> locked;  // with a padlock, in the same places
   platform::GameObject* play = nullptr;       // hidden until a level is chosen
