@@ -154,10 +154,12 @@ void GamePlay::onCreate() {
 void GamePlay::onStart() {
   platform::Settings& settings = engine().settings();
   engine().service<platform::Device>().screenNeverSleeps = true;
-  if (auto* music = getComponent<platform::AudioSource>())
-    music->mute = !isSoundOn(settings);
+  if (auto* own = getComponent<platform::AudioSource>())
+    own->mute = !isSoundOn(settings);
   else
     say("no AudioSource on " + gameObject().name + "; the mute rule is skipped");
+  // The music plays through a source of its own, which keeps the same rule.
+  if (bgAudioSource != nullptr) bgAudioSource->mute = !isSoundOn(settings);
   const std::string mode = settings.getString(keys::Mode, "");
   if (mode == keys::ModeWash || mode == keys::ModeStunt || mode == keys::ModeParking)
     engine().time().timeScale = 1.0f;

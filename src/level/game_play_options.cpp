@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/steering_input.h"
 #include "state/analytics_reporter.h"
+#include "state/stored_progress.h"
 
 namespace vondra {
 
@@ -91,6 +92,8 @@ void GamePlay::ChangeMusic() {
     return;
   }
   bgAudioSource->clip = bgAudioClips[static_cast<std::size_t>(musicIndex)];
+  // A new track is still music: with the sound off it plays unheard.
+  bgAudioSource->mute = !isSoundOn(engine().settings());
   bgAudioSource->play();
 }
 

@@ -1,5 +1,8 @@
 #include "level/level_fail.h"
 
+#include <string>
+
+#include "level/fail_reason.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -26,7 +29,9 @@ void LevelFail::onStart() {
 
 void LevelFail::onTriggerEnter(platform::Collider& other) {
   if (other.gameObject().tag != "hardals" || fail) return;
-  if (!LevelOutcome::fail()) {
+  // The zone says what it is: oil, a drop off the track.
+  const auto* reason = other.gameObject().getComponent<FailReason>();
+  if (!LevelOutcome::fail(reason != nullptr ? reason->text : std::string())) {
     engine().log().write("LevelFail: the level is already over; the hazard is ignored");
     return;
   }

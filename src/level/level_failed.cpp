@@ -1,8 +1,10 @@
 #include "level/level_failed.h"
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/vehicle/vehicle_camera.h"
 
@@ -32,12 +34,15 @@ void LevelFailed::onStart() {
 
 void LevelFailed::onCollisionEnter(platform::Collision& collision) {
   if (collision.gameObject == nullptr || collision.gameObject->tag != "Enmey" || isfail) return;
-  if (!LevelOutcome::fail()) {
+  if (!LevelOutcome::fail(fail_reasons::kEnemyCar)) {
     engine().log().write("LevelFailed: the level is already over; the enemy hit is ignored");
     return;
   }
   startSequence(MatrialChange());
-  startSequence(change_color(collision.gameObject));
+  // The car that was hit, not the collider part of it the contact names.
+  GameObject* hit =
+      collision.rigidbody != nullptr ? &collision.rigidbody->gameObject() : collision.gameObject;
+  startSequence(change_color(hit));
   isfail = true;
 }
 
@@ -72,13 +77,15 @@ Sequence LevelFailed::change_color(GameObject* other) {
       engine().log().write("LevelFailed: the hit object is gone; its flash ends");
       co_return;
     }
-    auto* renderer = object->getComponent<platform::MeshRenderer>();
-    if (renderer == nullptr) {
+    // A car is drawn in parts (body, cabin, wheels, lamps): all of them flash.
+    const auto renderers = object->getComponentsInChildren<platform::MeshRenderer>();
+    if (renderers.empty()) {
       engine().log().write("LevelFailed: " + object->name + " has no mesh renderer; no flash");
       co_return;
     }
-    // Alternates the custom-provided probes (unlit) with probes off (normal shading).
-    renderer->lightProbeUsage = step % 2 == 0 ? Usage::CustomProvided : Usage::Off;
+    // Alternates the custom-provided probes (bright) with probes off (flat and dim).
+    for (platform::MeshRenderer* renderer : renderers)
+      renderer->lightProbeUsage = step % 2 == 0 ? Usage::CustomProvided : Usage::Off;
     if (step < kFlashSteps - 1) co_await platform::wait(kFlashWait);
   }
 }

@@ -17,7 +17,8 @@ class LevelFailed : public platform::Component {
   void onCollisionEnter(platform::Collision& collision) override;
 
   platform::Sequence MatrialChange();
-  // The hit object's flash; an object gone or without a mesh renderer gets none.
+  // The hit object's flash, every mesh renderer on it and under it (a car flashes whole); an
+  // object gone or with nothing drawn gets none.
   platform::Sequence change_color(platform::GameObject* other);
 
  private:

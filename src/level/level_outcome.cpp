@@ -8,9 +8,10 @@ bool LevelOutcome::complete() {
   return true;
 }
 
-bool LevelOutcome::fail() {
+bool LevelOutcome::fail(std::string_view reason) {
   if (state_ != State::Playing) return false;
   state_ = State::Failed;
+  reason_ = reason;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
@@ -52,7 +53,7 @@ void updateHitLimit(level& limit) {
   }
   show(limit, "0");
   // A completed (or otherwise failed) level keeps its outcome.
-  if (!LevelOutcome::fail()) {
+  if (!LevelOutcome::fail(fail_reasons::kHitLimit)) {
     sayOnce(limit, toldOver, "the level is already over; the hit limit does not fail it");
     return;
   }

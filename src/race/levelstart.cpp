@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "race/race_game_play.h"
 #include "race/race_step.h"
+#include "state/stored_progress.h"
 
 namespace vondra {
 
@@ -81,6 +82,8 @@ void levelstart::setRaceSound(bool enabled) {
                                      : "script has no AudioSource; step skipped");
     return;
   }
+  // The race's music keeps to the sound switch like every level's.
+  if (enabled) sound->mute = !isSoundOn(engine().settings());
   sound->setEnabled(enabled);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
+#include "race/clock_text.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 
@@ -37,6 +39,7 @@ const platform::TypeInfo& TimeController::staticType() {
                                   .field("buttonPaused", &T::buttonPaused)
                                   .field("zoomSprite", &T::zoomSprite)
                                   .field("player1", &T::player1)
+                                  .field("objectivePanel", &T::objectivePanel)
                                   .scalar("timeToCompleteLevel", &T::timeToCompleteLevel)
                                   .build();
     // Class-wide flags have no member to point at; scripts read them like the others.
@@ -78,11 +81,13 @@ void TimeController::onUpdate() {
   const int minutes = static_cast<int>(std::fabs(shown / 60.0f));
   const int seconds = static_cast<int>(shown) % 60;
 
-  if (shown >= 0.0f && !isGamePaused) timeToCompleteLevel -= engine().time().deltaTime;
+  // Not while the task panel is up: the limit is the player's driving time.
+  const bool reading = objectivePanel != nullptr && objectivePanel->activeInHierarchy();
+  if (shown >= 0.0f && !isGamePaused && !reading) timeToCompleteLevel -= engine().time().deltaTime;
 
   if (timeToCompleteLevel < 0.0f && !expired_ && !isTimeOver && !parktest) {
     expired_ = true;
-    if (LevelOutcome::fail()) {
+    if (LevelOutcome::fail(fail_reasons::kTimeUp)) {
       isTimeOver = true;
       startSequence(wait());
       if (player1 != nullptr)
@@ -95,7 +100,7 @@ void TimeController::onUpdate() {
   }
 
   if (timeTM != nullptr) {
-    timeTM->text = std::to_string(minutes) + ":" + std::to_string(seconds);
+    timeTM->text = clockText(minutes, seconds);
   } else if (!warnedLabel_) {
     // Once, not sixty times a second.
     warnedLabel_ = true;

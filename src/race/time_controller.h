@@ -10,8 +10,9 @@ class Text;
 
 namespace vondra {
 
-// The level's time limit: counts it down in scaled time, shows minutes and seconds, and when it
-// runs out fails the level (half a second later the failed panel shows and the car is frozen).
+// The level's time limit: counts it down in scaled time once the task panel is gone, shows
+// minutes and seconds, and when it runs out fails the level (half a second later the failed
+// panel shows and the car is frozen).
 class TimeController : public platform::Component {
   VONDRA_COMPONENT(TimeController)
  public:
@@ -30,6 +31,9 @@ class TimeController : public platform::Component {
   // The car was parked: running out of time no longer fails the level.
   static inline bool parktest = false;
   platform::GameObject* player1 = nullptr;
+  // The level's task panel: the clock waits while the player reads it, so the limit is the
+  // player's driving time (unset: the clock runs from the start).
+  platform::GameObject* objectivePanel = nullptr;
 
   void onCreate() override;
   void onStart() override;

@@ -50,6 +50,7 @@ void indicator::onStart() {
 }
 
 void indicator::onUpdate() {
+  hits_.forgetLeft(gameObject());
   if (SCORE != nullptr) {
     SCORE->text = std::to_string(engine().settings().getInt(keys::Score, 0));
   } else if (!warnedScore_) {
@@ -74,7 +75,9 @@ void indicator::onTriggerEnter(platform::Collider& other) {
 }
 
 void indicator::onCollisionEnter(platform::Collision& collision) {
-  if (collision.gameObject != nullptr && collision.gameObject->tag == "hit") level::hitcount += 1;
+  if (collision.gameObject != nullptr && collision.gameObject->tag == "hit" &&
+      hits_.struck(*collision.gameObject))
+    level::hitcount += 1;
 }
 
 void indicator::show(GameObject* object, bool shown, const char* field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "tasks/obstacle_hits.h"
 
 namespace vondra::platform {
 class Text;
@@ -9,8 +10,8 @@ class Text;
 namespace vondra {
 
 // Road etiquette on the player's car: "use" markers show a hint, "off" markers take 100 coins
-// (at most once a second), "hit" obstacles count towards the level's hit limit; the coin
-// balance is shown every frame.
+// (at most once a second), a collision with a "hit" obstacle counts once towards the level's
+// hit limit (see ObstacleHits); the coin balance is shown every frame.
 class indicator : public platform::Component {
   VONDRA_COMPONENT(indicator)
  public:
@@ -44,6 +45,7 @@ class indicator : public platform::Component {
 
   bool offcheck = false;
   bool warnedScore_ = false;
+  ObstacleHits hits_;
 };
 
 }  // namespace vondra

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/level_outcome.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
@@ -88,6 +89,13 @@ Sequence TireShop::TireChange() {
   co_await platform::wait(5.0f);
   setBool(stand, "TireChange", "stand");
   service::setShown(*this, TireShop1, false, "TireShop1");
+  // A level that ended meanwhile (the clock ran out) keeps its panel: no driving controls and no
+  // message to go and park over it.
+  if (!LevelOutcome::isPlaying()) {
+    engine().log().write(
+        "TireShop: the level is over; the end of the tire change leaves the car as it is");
+    co_return;
+  }
   service::setShown(*this, Controls, true, "Controls");
   startSequence(Gpark());
 }

@@ -110,6 +110,24 @@ TEST_F(Options, ChangeMusicCyclesTracksOneToFourThenZero) {
   EXPECT_THAT(played, ElementsAre(1, 2, 3, 4, 0, 1));
 }
 
+TEST_F(Options, TheMusicKeepsToTheSoundSwitchAtTheStartAndAfterATrackChange) {
+  const struct {
+    const char* audio;
+    bool muted;
+  } cases[] = {{"On", false}, {"off", true}, {"Off", true}, {"", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.audio);
+    store(keys::Audio, c.audio);
+    start();
+    EXPECT_EQ(director->bgAudioSource->mute, c.muted);
+    for (int press = 0; press < 2; ++press) {
+      director->ChangeMusic();
+      EXPECT_TRUE(director->bgAudioSource->isPlaying());
+      EXPECT_EQ(director->bgAudioSource->mute, c.muted);
+    }
+  }
+}
+
 TEST_F(Options, ATrackMissingFromTheListIsLoggedAndSkipped) {
   layout.musicClips = 3;
   start();

@@ -40,6 +40,32 @@ TEST_F(Enemies, TheHitEnemyFlickersForTwoSecondsAndEndsWithProbesOff) {
   EXPECT_EQ(renderer(1)->lightProbeUsage, Usage::BlendProbes);  // the other enemy untouched
 }
 
+TEST_F(Enemies, AHitCarFlashesWholeThoughItsColliderPartDrawsNothing) {
+  play();
+  // An enemy car as the scenes build one: a body on the root, its model's parts drawn, and the
+  // collider the contact names on a child that draws nothing.
+  platform::Scene& scene = engine.activeScene();
+  GameObject& enemyCar = scene.createObject("TrafficCar1");
+  enemyCar.tag = "Enmey";
+  enemyCar.addComponent<platform::Rigidbody>();
+  GameObject& model = scene.createObject("Model", &enemyCar);
+  std::vector<platform::MeshRenderer*> parts;
+  for (const char* part : {"Body", "Cabin", "WheelFL"})
+    parts.push_back(&scene.createObject(part, &model).addComponent<platform::MeshRenderer>());
+  GameObject& colliderPart = scene.createObject("body", &enemyCar);
+  colliderPart.tag = "Enmey";
+  auto& collider = colliderPart.addComponent<platform::Collider>();
+  frames(1);
+  contacts().collide(*body, collider);
+  for (platform::MeshRenderer* part : parts)
+    EXPECT_EQ(part->lightProbeUsage, Usage::CustomProvided) << part->gameObject().name;
+  seconds(0.35f);
+  for (platform::MeshRenderer* part : parts) EXPECT_EQ(part->lightProbeUsage, Usage::Off);
+  EXPECT_EQ(log.count("has no mesh renderer; no flash"), 0u);
+  seconds(3.0f);
+  EXPECT_TRUE(shown(failedPanel()));
+}
+
 TEST_F(Enemies, ThreeSecondsAfterTheHitTheLevelFailsAndFreezes) {
   play();
   hit(0);

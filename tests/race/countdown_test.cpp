@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "race/countdowns.h"
@@ -43,6 +44,17 @@ TEST_F(RaceCountdown, CountsDownInOneSecondStepsThenHandsTheRaceOver) {
   EXPECT_FALSE(shown(countdown->coundownpanel));
   EXPECT_TRUE(raceSound->enabled());
   EXPECT_TRUE(raceSound->isPlaying());
+}
+
+TEST_F(RaceCountdown, TheRaceMusicAtTheGoKeepsToTheSoundSwitch) {
+  for (const auto& [audio, muted] : {std::pair{"On", false}, {"off", true}, {"", true}}) {
+    SCOPED_TRACE(audio);
+    settings->setString(keys::Audio, audio);
+    start();
+    frames(4 * 60 + 2);
+    ASSERT_TRUE(raceSound->enabled());
+    EXPECT_EQ(raceSound->mute, muted);
+  }
 }
 
 TEST_F(RaceCountdown, StartsTheClockThatAFailedRaceLeftStopped) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/fail_reasons.h"
 #include "race/stunt_fixture.h"
 
 namespace vondra::race_test {
@@ -46,6 +47,13 @@ TEST_F(HitLimit, ThreeHitsCountDownToZeroAndFailTheLevelThenTheCountGoesOn) {
   EXPECT_EQ(afterHits(0), "0");
   EXPECT_EQ(afterHits(1), "-1");
   EXPECT_EQ(afterHits(2), "-3");
+}
+
+TEST_F(HitLimit, ItFailsTheLevelForTooManyHits) {
+  start();
+  afterHits(3);
+  ASSERT_TRUE(failed());
+  EXPECT_EQ(LevelOutcome::failReason(), fail_reasons::kHitLimit);
 }
 
 TEST_F(HitLimit, NoHitsAllowedFailsOnTheFirstFrame) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
@@ -58,6 +59,9 @@ class Timer : public ::testing::Test {
       timer->buttonPaused = pauseButton;
       timer->zoomSprite = withZoom ? zoom : nullptr;
       timer->player1 = player1;
+      objective = &scene.createObject("Objective");
+      objective->setActive(objectiveUp);
+      timer->objectivePanel = withObjective ? objective : nullptr;
     });
   }
   void frames(int n) {
@@ -77,6 +81,8 @@ class Timer : public ::testing::Test {
   std::unique_ptr<platform::Settings> settings = platform::Settings::inMemory(log);
   platform::Engine engine{log};
   bool withZoom = true;
+  bool withObjective = true;
+  bool objectiveUp = false;  // the task panel shown at the start
   TimeController* timer = nullptr;
   platform::AudioSource* sound = nullptr;
   platform::Rigidbody* body = nullptr;
@@ -84,6 +90,7 @@ class Timer : public ::testing::Test {
   GameObject* pauseButton = nullptr;
   GameObject* zoom = nullptr;
   GameObject* player1 = nullptr;
+  GameObject* objective = nullptr;
 };
 
 struct LimitCase {
@@ -106,7 +113,7 @@ TEST_P(Limits, TheLevelNumberIndexesTheTableAndATestDriveGetsItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Limits,
     ::testing::Values(LimitCase{nullptr, false, "1:30"},  // entry 0
-                      LimitCase{"1", false, "1:5"}, LimitCase{"2", false, "2:5"},
+                      LimitCase{"1", false, "1:05"}, LimitCase{"2", false, "2:05"},
                       LimitCase{"3", false, "12:30"},
                       LimitCase{"4", false, "0:30"},   // past the table: the scene value
                       LimitCase{"-1", false, "0:30"},  // before it: the same
@@ -119,9 +126,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Timer, TheShownTimeIsTheValueBeforeTheFramesStep) {
   start({60});
   frames(1);
-  EXPECT_EQ(shown(), "1:0");
+  EXPECT_EQ(shown(), "1:00");
   EXPECT_LT(timer->timeToCompleteLevel, 60.0f);
   frames(1);
+  EXPECT_EQ(shown(), "0:59");
+}
+
+TEST_F(Timer, TheClockWaitsWhileTheTaskIsReadAndRunsOnceItIsGone) {
+  objectiveUp = true;
+  start({60});
+  frames(3600 + 600);  // longer than the limit
+  EXPECT_EQ(timer->timeToCompleteLevel, 60.0f);
+  EXPECT_EQ(shown(), "1:00");
+  EXPECT_TRUE(player1->activeSelf());
+  EXPECT_FALSE(TimeController::isTimeOver);
+  objective->setActive(false);  // START
+  frames(61);
+  EXPECT_EQ(shown(), "0:59");
+  EXPECT_NEAR(framesToTimeOut(4000), 59 * 60, 2) << "the whole minute is the player's";
+}
+
+TEST_F(Timer, WithNoTaskPanelTheClockRunsFromTheStart) {
+  withObjective = false;
+  objectiveUp = true;
+  start({60});
+  frames(61);
   EXPECT_EQ(shown(), "0:59");
 }
 
@@ -140,7 +169,7 @@ TEST_F(Timer, RunningOutFailsTheLevelHalfASecondLater) {
   EXPECT_EQ(framesToTimeOut(120), 61);
   EXPECT_TRUE(TimeController::isTimeOver);
   EXPECT_TRUE(LevelOutcome::isFailed());
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
   EXPECT_FALSE(failed->activeSelf());
   frames(29);
   EXPECT_FALSE(failed->activeSelf());
@@ -153,7 +182,13 @@ TEST_F(Timer, RunningOutFailsTheLevelHalfASecondLater) {
   frames(60);
   EXPECT_EQ(timer->timeToCompleteLevel, left);
   EXPECT_GT(left, -kFrame * 1.01f);
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
+}
+
+TEST_F(Timer, ATimeOutFailsTheLevelBecauseTheTimeRanOut) {
+  start({1});
+  ASSERT_GT(framesToTimeOut(120), 0);
+  EXPECT_EQ(LevelOutcome::failReason(), fail_reasons::kTimeUp);
 }
 
 struct HoldCase {
@@ -201,7 +236,7 @@ TEST_P(Spared, AParkedHitOutOrCompletedLevelDoesNotFailOnTime) {
     ASSERT_TRUE(LevelOutcome::complete());
   }
   frames(120);
-  EXPECT_EQ(shown(), "0:0");
+  EXPECT_EQ(shown(), "0:00");
   EXPECT_TRUE(player1->activeSelf());
   EXPECT_FALSE(failed->activeSelf());
   EXPECT_FALSE(body->isKinematic);

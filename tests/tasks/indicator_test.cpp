@@ -154,12 +154,46 @@ TEST_F(IndicatorTest, WithATurnFlagSetAnOffMarkerPaysTheBonusInstead) {
   }
 }
 
-TEST_F(IndicatorTest, EachHitOnAnObstacleCounts) {
+TEST_F(IndicatorTest, OneCollisionWithAnObstacleIsOneHitUntilTheCarHasLeftIt) {
   start();
+  // The car's colliders strike the cone in one step, a wall is no obstacle.
   contacts().collide(*bodyCollider, *obstacle);
   contacts().collide(*markerCollider, *obstacle);
   contacts().collide(*bodyCollider, *wall);
+  EXPECT_EQ(level::hitcount, 1);
+  // The crash bounces: the car is still at the cone.
+  frames(4);
+  contacts().collide(*bodyCollider, *obstacle);
+  seconds(2.0f);
+  contacts().collide(*bodyCollider, *obstacle);
+  EXPECT_EQ(level::hitcount, 1);
+  // Backed off less than the distance that counts as leaving: the same collision.
+  GameObject& car = ind->gameObject();
+  car.transform().localPosition = {0.0f, 0.0f, -1.0f - ObstacleHits::kLeftDistance * 0.5f};
+  frames(1);
+  contacts().collide(*bodyCollider, *obstacle);
+  EXPECT_EQ(level::hitcount, 1);
+  // Away and back again: a second collision.
+  car.transform().localPosition = {0.0f, 0.0f, -5.0f};
+  frames(1);
+  car.transform().localPosition = {0.0f, 0.0f, 0.0f};
+  contacts().collide(*bodyCollider, *obstacle);
   EXPECT_EQ(level::hitcount, 2);
+}
+
+TEST_F(IndicatorTest, EachObstacleStruckIsAHitOfItsOwn) {
+  start();
+  platform::Collider& second = collider(tagged(engine.activeScene(), "Cone2", "hit"));
+  contacts().collide(*bodyCollider, *obstacle);
+  contacts().collide(*markerCollider, second);
+  contacts().collide(*bodyCollider, second);
+  EXPECT_EQ(level::hitcount, 2);
+  // A struck obstacle taken away is forgotten; shown again, a new collision counts.
+  obstacle->gameObject().setActive(false);
+  frames(1);
+  obstacle->gameObject().setActive(true);
+  contacts().collide(*bodyCollider, *obstacle);
+  EXPECT_EQ(level::hitcount, 3);
 }
 
 TEST_F(IndicatorTest, MissingMessagesAreSkippedWithALine) {

@@ -105,6 +105,21 @@ TEST_F(TireShopChange, AnyOtherCollisionStartsNothing) {
   EXPECT_FALSE(animator(shop->changer).getBool("Changebool1"));
 }
 
+TEST_F(TireShopChange, ALevelThatEndsDuringTheChangeKeepsItsPanelClear) {
+  start();
+  driveIn();
+  at(15.0);
+  ASSERT_TRUE(LevelOutcome::fail());  // the clock runs out while the tires are off
+  at(26.1);
+  EXPECT_TRUE(shown(shop->TireCar)) << "the change itself goes on";
+  EXPECT_TRUE(animator(shop->stand).getBool("TireChange"));
+  EXPECT_FALSE(shown(shop->Controls));
+  EXPECT_FALSE(shown(shop->gopark));
+  at(30.0);
+  EXPECT_FALSE(shown(shop->gopark));
+  EXPECT_EQ(log.count("TireShop: the level is over"), 1u);
+}
+
 TEST_F(TireShopChange, RunsUnchangedWithoutDummies) {
   withDummies = false;
   start();

@@ -6,6 +6,7 @@
 #include "ads/show_banner_ads.h"
 #include "ads/show_medium_rectangle.h"
 #include "level/coin_label.h"
+#include "level/fail_reason_label.h"
 #include "level/game_play.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -52,8 +53,11 @@ void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
                                  Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
-  label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
-        kWhite);
+  // The line under the title says why the level failed.
+  auto& reason = panel.addComponent<FailReasonLabel>();
+  reason.fallback = "Try again!";
+  reason.label = &label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f},
+                        reason.fallback, 30.0f, kWhite);
   bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
                           "RETRY", kGreen),
              director, "Restart");
@@ -70,7 +74,7 @@ void buildHud(LevelSceneBuild& build) {
   block(build.scene, hud, "TimeBack", {640.0f, kHudRowY}, {170.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
   build.timer.timeTM =
-      &label(build.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:0", 34.0f, kWhite);
+      &label(build.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:00", 34.0f, kWhite);
   block(build.scene, hud, "CoinBack", {1150.0f, kHudRowY}, {190.0f, 54.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
   block(build.scene, hud, "Coin", {1085.0f, kHudRowY}, {38.0f, 38.0f}, kWhite).sprite = coinIcon();
@@ -104,9 +108,10 @@ void buildObjectivePanel(LevelSceneBuild& build) {
       colourButton(build.scene, panel, "Start", {640.0f, 540.0f}, {300.0f, 80.0f}, "START", kGreen);
   bindButton(go, director, "objective");
   bindButton(go, director, "TimeScale");
-  // The level begins with its task on screen.
+  // The level begins with its task on screen; the clock waits for START.
   panel.setActive(true);
   director.statement = &panel;
+  build.timer.objectivePanel = &panel;
 }
 
 void buildLoadingPanel(LevelSceneBuild& build) {

@@ -56,14 +56,16 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
   label(scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f}, layout.title, 38.0f, kGold);
   const auto openFace = buttonFace(kBlue);
   const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
-  for (int number = 2; number <= layout.levelCount; ++number) {
-    const int slot = number - 2;
+  for (int number = 1; number <= layout.levelCount; ++number) {
+    const int slot = number - 1;
     const platform::Vec2 centre{
         layout.firstCentre.x + static_cast<float>(slot % layout.columns) * layout.spacing.x,
         layout.firstCentre.y + static_cast<float>(slot / layout.columns) * layout.spacing.y};
     GameObject& open = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 100.0f},
                                   std::to_string(number), openFace);
     bindButton(open, director, "SaveSelectedLevel");
+    // Level 1 is always open: no lock, and no entry in the lists the locks refresh.
+    if (number == 1) continue;
     GameObject& locked = faceButton(scene, panel, "Locked" + std::to_string(number), centre,
                                     {110.0f, 100.0f}, "", lockedFace);
     block(scene, locked, "Padlock", {55.0f, 50.0f}, {48.0f, 48.0f}, kWhite).sprite = padlockIcon();

@@ -46,7 +46,7 @@ platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject&
 struct LevelSelectionLayout {
   std::string title;
   int levelCount = 0;
-  // Levels 2 .. levelCount in rows of `columns` from `firstCentre`, `spacing` apart.
+  // Levels 1 .. levelCount in rows of `columns` from `firstCentre`, `spacing` apart.
   int columns = 6;
   platform::Vec2 firstCentre{};
   platform::Vec2 spacing{140.0f, 130.0f};
@@ -63,9 +63,9 @@ struct LevelSelection {
   platform::GameObject* play = nullptr;       // hidden until a level is chosen
 };
 
-// The hidden "LevelSelection" panel under `parent`: level 1 is always open and has no button,
-// every other level an open and a locked button in the same place, then the play and home
-// buttons; every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the home
+// The hidden "LevelSelection" panel under `parent`: level 1's button, always open, then every
+// other level an open and a locked button in the same place, then the play and home buttons;
+// every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the home
 // operation).
 LevelSelection buildLevelSelectionPanel(platform::Scene& scene, platform::GameObject& parent,
                                         platform::Component& director,

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "garage/set_controls.h"
 #include "level/game_play.h"
 #include "level/level_fail.h"
 #include "level/level_failed.h"
+#include "level/result_panel.h"
 #include "level/shown_with_level.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -117,6 +120,16 @@ void buildLevels(LevelSceneBuild& build, GameObject& completePanel, GameObject& 
   }
 }
 
+// The complete and failed panels open on top: whatever panel is up then closes, and so do the
+// controls that would open one over them.
+void putResultsOnTop(LevelSceneBuild& build, const set_controls& options) {
+  GamePlay& director = build.director;
+  std::vector<GameObject*> closes = {director.statement,   build.ui->child(3), build.settings,
+                                     options.option_panel, director.Controls,  director.DrvCanvas};
+  closes.insert(closes.end(), director.HelpPlaques.begin(), director.HelpPlaques.end());
+  for (int result : {0, 1}) build.ui->child(result)->addComponent<ResultPanel>().closes = closes;
+}
+
 }  // namespace
 
 void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) {
@@ -150,11 +163,13 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   director.city = &buildLevelCityTemplate(scene);
   buildCars(build, failedPanel);
   GameObject& chaseCamera = buildCameras(build);
-  buildLevelOptionsPanel(scene, *build.ui, *director.DrvCanvas, chaseCamera);
+  const set_controls& options =
+      buildLevelOptionsPanel(scene, *build.ui, *director.DrvCanvas, chaseCamera);
   buildMusic(build);
   // A decoration the director takes away in the levels that start without the control panel.
   director.plane = &buildSkyPlane(scene);
   buildLevels(build, completePanel, failedPanel);
+  putResultsOnTop(build, options);
 
   directorObject.addComponent<RainCarryOver>();
   scene.createObject("AnalyticsReporter").addComponent<AnalyticsReporter>();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "level/fail_reason.h"
+#include "level/fail_reasons.h"
 #include "level/game_play.h"
 #include "level/level_complete.h"
 #include "platform/physics/box_collider.h"
@@ -220,6 +222,7 @@ void buildHazards(platform::Scene& scene, GameObject& level, const ParkingLevel&
   for (const Patch& patch : design.hazards) {
     GameObject& hazard = scene.createObject("Oil" + std::to_string(++index), &level);
     hazard.tag = "hardals";
+    hazard.addComponent<FailReason>().text = fail_reasons::kOil;
     hazard.transform().localPosition = Vec3{patch.x, 0.0f, patch.z};
     shapeObject(scene, &hazard, "Sheen", Shape::Box,
                 {patch.width + 0.4f, 0.02f, patch.length + 0.4f}, {0.0f, 0.012f, 0.0f}, rim);

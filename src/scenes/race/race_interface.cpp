@@ -40,6 +40,27 @@ std::shared_ptr<platform::AudioClip> clip(std::string name, float length) {
   return made;
 }
 
+// Along the HUD row below the banner strip, with the driving controls: the race time in the
+// middle, the place on the right; under the time, once the opponents are home, the grace left.
+void buildRaceHud(RaceSceneParts& parts, GameObject& canvas) {
+  // Darker than the level HUD: the race runs under banners and gantries of its own colours.
+  const Color back{0.0f, 0.0f, 0.0f, 0.75f};
+  GameObject& hud = stretchedObject(parts.scene, &canvas, "HUD");
+  block(parts.scene, hud, "TimeBack", {640.0f, kHudRowY}, {170.0f, 54.0f}, back);
+  parts.hudTime =
+      &label(parts.scene, hud, "Time", {640.0f, kHudRowY}, {160.0f, 50.0f}, "0:00", 34.0f, kWhite);
+  block(parts.scene, hud, "PlaceBack", {1140.0f, kHudRowY}, {210.0f, 54.0f}, back);
+  parts.hudPlace = &label(parts.scene, hud, "Place", {1140.0f, kHudRowY}, {200.0f, 50.0f},
+                          "1st of 4", 32.0f, kGold);
+  GameObject& notice = block(parts.scene, hud, "Grace", {640.0f, kHudRowY + 62.0f}, {420.0f, 50.0f},
+                             Color{0.6f, 0.1f, 0.05f, 0.8f})
+                           .gameObject();
+  parts.hudNoticeText = &label(parts.scene, notice, "Text", {210.0f, 25.0f}, {400.0f, 44.0f},
+                               "Finish within 0:20!", 28.0f, kWhite);
+  notice.setActive(false);
+  parts.hudNotice = &notice;
+}
+
 void buildDrivingControls(RaceSceneParts& parts) {
   RaceGamePlay& director = parts.director;
   GameObject& canvas = canvasObject(parts.scene, "DrvCanvas");
@@ -74,6 +95,8 @@ void buildDrivingControls(RaceSceneParts& parts) {
   auto& boostButton = *boost.getComponent<platform::Button>();
   boostButton.bindPointerDown(burner, "hold");
   boostButton.bindPointerUp(burner, "letGo");
+
+  buildRaceHud(parts, canvas);
 
   // Driving starts at the go.
   canvas.setActive(false);
@@ -168,6 +191,23 @@ void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
   director.FailPanel = &panel;
 }
 
+// The race ended before the player crossed the line: the place, no coins, the way to race again.
+void buildOverPanel(RaceSceneParts& parts, GameObject& ui) {
+  GameObject& panel = titledCard(parts.scene, ui, "RaceOver", "RACE OVER", kWhite, kBesideAdX);
+  parts.overPlace = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
+                           "You finished 4th of 4", 32.0f, kWhite);
+  label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f},
+        "The others were home first: no coins", 26.0f, Color{0.75f, 0.78f, 0.85f, 1.0f});
+  bindButton(colourButton(parts.scene, panel, "Retry", {kBesideAdX, 440.0f}, {300.0f, 80.0f},
+                          "RACE AGAIN", kGreen),
+             parts.director, "restartLevel");
+  bindButton(colourButton(parts.scene, panel, "Home", {kBesideAdX, 550.0f}, {220.0f, 64.0f}, "Home",
+                          kGrey),
+             parts.director, "home");
+  panel.addComponent<ShowMediumRectangle>();
+  parts.overPanel = &panel;
+}
+
 void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite, kBesideAdX);
@@ -199,15 +239,15 @@ void buildLoadingPanel(RaceSceneParts& parts, GameObject& ui) {
 void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   const int count = static_cast<int>(raceLevels().size());
-  // The races after the first in one row.
-  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director,
-                                                       {.title = "CHOOSE THE NEXT RACE",
-                                                        .levelCount = count,
-                                                        .columns = std::max(1, count),
-                                                        .firstCentre = {220.0f, 330.0f},
-                                                        .playCentre = {640.0f, 560.0f},
-                                                        .playText = "RACE",
-                                                        .homeOperation = "home"});
+  // Every race in one row across the middle.
+  LevelSelectionLayout layout{.title = "CHOOSE THE NEXT RACE",
+                              .levelCount = count,
+                              .columns = std::max(1, count),
+                              .playCentre = {640.0f, 560.0f},
+                              .playText = "RACE",
+                              .homeOperation = "home"};
+  layout.firstCentre = {640.0f - layout.spacing.x * static_cast<float>(count - 1) * 0.5f, 330.0f};
+  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director, layout);
   director.Levels = made.open;
   director.LockedLevels = made.locked;
   director.nextBtns = made.play;
@@ -224,6 +264,7 @@ void buildRaceInterface(RaceSceneParts& parts) {
   buildCountdown(parts, ui);
   buildCompletePanel(parts, ui);
   buildFailPanel(parts, ui);
+  buildOverPanel(parts, ui);
   buildPausePanel(parts, ui);
   buildLoadingPanel(parts, ui);
   buildLevelSelection(parts, ui);

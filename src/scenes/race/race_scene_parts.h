@@ -26,6 +26,15 @@ struct RaceSceneParts {
   platform::Text* placeLabel = nullptr;          // the player's place, on the complete panel
   platform::GameObject* finishCamera = nullptr;  // countdown.compCam
   platform::GameObject* ui = nullptr;            // the race's panels' canvas, over the controls
+  // The HUD over the driving controls: the place and the race time, and the line that counts
+  // down the grace once the opponents are home.
+  platform::Text* hudPlace = nullptr;
+  platform::Text* hudTime = nullptr;
+  platform::GameObject* hudNotice = nullptr;
+  platform::Text* hudNoticeText = nullptr;
+  // The race-over panel of a player who did not finish, and its place line.
+  platform::GameObject* overPanel = nullptr;
+  platform::Text* overPlace = nullptr;
 };
 
 // The race-complete, race-failed, pause, loading and level selection panels, the countdown

@@ -37,6 +37,14 @@ const char* placeSuffix(int place) {
   }
 }
 
+bool RaceStandings::hasCrossed(const GameObject& car) const {
+  return std::find(finished_.begin(), finished_.end(), &car) != finished_.end();
+}
+
+double RaceStandings::raceSeconds() const {
+  return goTime_ < 0.0 ? 0.0 : engine().time().time - goTime_;
+}
+
 void RaceStandings::onUpdate() {
   if (goTime_ < 0.0 && released != nullptr && released->activeInHierarchy())
     goTime_ = engine().time().time;
@@ -49,12 +57,11 @@ void RaceStandings::onTriggerEnter(platform::Collider& other) {
   const GameObject& car = body->gameObject();
   const bool player = car.tag == "Player";
   if (!player && car.tag != "Opponent") return;
-  if (std::find(finished_.begin(), finished_.end(), &car) != finished_.end()) return;
+  if (hasCrossed(car)) return;
   finished_.push_back(&car);
   const int place = crossed();
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.1f",
-                goTime_ < 0.0 ? 0.0 : engine().time().time - goTime_);
+  std::snprintf(seconds, sizeof seconds, "%.1f", raceSeconds());
   engine().log().write(std::string("RaceStandings: ") + (player ? "the player" : car.name) +
                        " crossed the finish " + std::to_string(place) + placeSuffix(place) +
                        " in " + seconds + " s");

@@ -26,6 +26,11 @@ class RaceStandings : public platform::Component {
   int crossed() const { return static_cast<int>(finished_.size()); }
   // 0 until the player crossed.
   int playerPlace() const { return playerPlace_; }
+  bool hasCrossed(const platform::GameObject& car) const;
+  // Every car but the player's has crossed.
+  bool opponentsHome() const { return crossed() - (playerPlace_ > 0 ? 1 : 0) >= cars - 1; }
+  // Scaled seconds since the go; 0 before it.
+  double raceSeconds() const;
 
  private:
   std::vector<const platform::GameObject*> finished_;

@@ -10,7 +10,9 @@
 #include "scenes/city/city_layout.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/race/race_course.h"
+#include "scenes/race/race_cutoff.h"
 #include "scenes/race/race_guide.h"
+#include "scenes/race/race_hud.h"
 #include "scenes/race/race_levels.h"
 #include "scenes/race/race_scene_parts.h"
 #include "scenes/race/race_standings.h"
@@ -159,6 +161,20 @@ void buildFinish(RaceSceneParts& parts, GameObject& content, const RaceCourse& c
   standings.released = parts.countdown.Aicar;
   standings.placeLabel = parts.placeLabel;
   standings.cars = static_cast<int>(parts.opponents.size()) + 1;
+  // A player who does not finish: the race ends a stated while after the last opponent.
+  auto& cutoff = line.addComponent<RaceCutoff>();
+  cutoff.standings = &standings;
+  cutoff.notice = parts.hudNotice;
+  cutoff.noticeText = parts.hudNoticeText;
+  cutoff.overPanel = parts.overPanel;
+  cutoff.overPlace = parts.overPlace;
+  // While racing, the HUD's place and time.
+  auto& hud = content.addComponent<RaceHud>();
+  hud.standings = &standings;
+  hud.opponents = parts.opponents;
+  hud.course = course;
+  hud.placeText = parts.hudPlace;
+  hud.timeText = parts.hudTime;
   // The finish camera stands on the right pavement short of the line, looking along the road
   // through the arch: the car passes it and crosses the line in view.
   GameObject& view = frame(scene, finish, "FinishView", {5.5f, 3.2f, -9.0f}, 0.0f);

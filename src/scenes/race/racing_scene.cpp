@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "garage/set_controls.h"
+#include "level/result_panel.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -105,6 +108,16 @@ void buildRaceSound(RaceSceneParts& parts) {
   parts.countdown.script = &player;
 }
 
+// The panels a race ends in open on top: the pause, options and countdown panels close, and the
+// driving controls that would open one over them go.
+void putResultsOnTop(RaceSceneParts& parts, const set_controls& options) {
+  RaceGamePlay& director = parts.director;
+  const std::vector<GameObject*> closes = {director.pausedPanel, options.option_panel,
+                                           parts.countdown.coundownpanel, director.DRVCanves};
+  for (GameObject* result : {director.compeletePanel, director.FailPanel, parts.overPanel})
+    result->addComponent<ResultPanel>().closes = closes;
+}
+
 }  // namespace
 
 void buildRacingScene(platform::Scene& scene) {
@@ -120,7 +133,9 @@ void buildRacingScene(platform::Scene& scene) {
   buildRaceInterface(parts);
   buildCameras(parts);
   // The level options (steering, camera distance) over the driving controls, as in the levels.
-  buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
+  const set_controls& options =
+      buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
+  putResultsOnTop(parts, options);
   buildCars(parts);
   buildBoostFlames(parts);
   buildRaceSound(parts);

@@ -55,7 +55,8 @@ void buildTireShop(platform::Scene& scene, GameObject& root, ServiceStations& ou
 
   GameObject& lift = shapeObject(scene, &shop, "Lift", Shape::Box, {2.4f, 0.08f, 4.6f},
                                  {0.0f, 0.04f, 0.0f}, yellow);
-  lift.addComponent<platform::Animator>();
+  // Switched on by the tire shop once the car stands on the lift, not before.
+  lift.addComponent<platform::Animator>().setEnabled(false);
   // Up under the car while the shop works, down again when the change is done.
   auto& raise = lift.addComponent<AnimatorPose>();
   raise.poses = {{"", {0.0f, kLiftRaise, 0.0f}, {}}, {"TireChange", {}, {}}};
@@ -68,7 +69,7 @@ void buildTireShop(platform::Scene& scene, GameObject& root, ServiceStations& ou
     // Not solid: the car turns out of the shed close by them.
     GameObject& changer = shapeObject(scene, &shop, n == 1 ? "Changer" : "Changer1", Shape::Box,
                                       {0.9f, 1.1f, 0.9f}, {side, 0.55f, 1.4f}, frame);
-    changer.addComponent<platform::Animator>();
+    changer.addComponent<platform::Animator>().setEnabled(false);
     GameObject& arm = shapeObject(scene, &changer, "Arm", Shape::Box, {0.2f, 0.2f, 0.8f},
                                   {0.0f, 0.5f, -0.5f}, yellow);
     GameObject& head = shapeObject(scene, &arm, "Head", Shape::Cylinder, {0.35f, 0.12f, 0.35f},

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "level/fail_reason.h"
+#include "level/fail_reasons.h"
 #include "platform/physics/box_collider.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stunt/stunt_textures.h"
@@ -111,6 +113,7 @@ void fallZone(platform::Scene& scene, GameObject& holder, const Vec3& from, cons
   if (std::min(from.y, to.y) < kFallZoneAbove) return;
   GameObject& zone = scene.createObject("FallZone", &holder);
   zone.tag = "hardals";
+  zone.addComponent<FailReason>().text = fail_reasons::kFellOff;
   zone.transform().localPosition = flat(from + to) * 0.5f;
   zone.transform().localRotation = alongRotation(flat(to - from));
   auto& trigger = zone.addComponent<platform::BoxCollider>();

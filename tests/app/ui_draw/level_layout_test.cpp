@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui_draw/page_layout_check.h"
+#include "level/fail_reasons.h"
 
 namespace vondra::app {
 namespace {
@@ -48,13 +49,13 @@ class LevelLayout : public PageLayout {
   }
 
   // A level selection as the player meets it: every level open, then every level but the first
-  // locked (an open and a locked button share each place).
+  // locked (an open and a locked button share each place; level 1 is always open).
   std::vector<Page> levelSelectionPages(const std::string& name, const std::string& panel) {
     std::vector<std::string> open;
     std::vector<std::string> locked;
     for (const std::string& child : childrenOf(panel)) {
       const std::string own = child.substr(panel.size() + 1);
-      if (startsWithDigit(own)) open.push_back(child);
+      if (startsWithDigit(own) && own != "1") open.push_back(child);
       if (own.rfind("Locked", 0) == 0) locked.push_back(child);
     }
     return {{name + " open", {panel}, locked}, {name + " locked", {panel}, open}};
@@ -168,6 +169,30 @@ TEST_F(LevelLayout, EveryPanelOfTheRaceFitsBelowTheBannerStrip) {
     place->getComponent<platform::Text>()->text = finished;
     measureEach({{std::string("race complete: ") + finished, {"RaceUI/RaceComplete"}}});
   }
+}
+
+TEST_F(LevelLayout, TheFailedPanelsReasonFitsUnderItsTitle) {
+  for (const LevelScene& scene : kLevelScenes) {
+    SCOPED_TRACE(scene.name);
+    loadScene(scene.index);
+    GameObject* reason = at("UI/LevelFailed/Reason");
+    ASSERT_NE(reason, nullptr);
+    for (const char* why : {fail_reasons::kTimeUp, fail_reasons::kOil, fail_reasons::kEnemyCar,
+                            fail_reasons::kHitLimit, fail_reasons::kFellOff}) {
+      reason->getComponent<platform::Text>()->text = why;
+      measureEach({{std::string(scene.name) + " failed: " + why, {"UI/LevelFailed"}}});
+    }
+  }
+}
+
+TEST_F(LevelLayout, TheRaceHudAndTheRaceOverPanelFit) {
+  loadScene(5);
+  const std::vector<std::string> driving = {
+      "DrvCanvas/Accelerate", "DrvCanvas/Brake", "DrvCanvas/Left",           "DrvCanvas/Right",
+      "DrvCanvas/Pause",      "DrvCanvas/Boost", "DrvCanvas/ControlOptions", "DrvCanvas/HUD"};
+  measureEach({{"race driving with its place and time", driving},
+               {"race driving in the grace", with(driving, {{"DrvCanvas/HUD/Grace"}})},
+               {"race over", {"RaceUI/RaceOver"}}});
 }
 
 TEST_F(LevelLayout, EveryPanelOfTheProfileFitsBelowTheBannerStrip) {

@@ -134,6 +134,19 @@ TEST_F(WashStations, StartWithTheMarkersAndEffectsHiddenAndTheGaugeEmpty) {
   EXPECT_LT(w->refuel->fillAmount(), 1.0f) << "a full gauge would release the car every frame";
 }
 
+TEST_F(WashStations, TheTireShopStandsStillUntilTheCarIsInIt) {
+  ASSERT_TRUE(launched);
+  GameObject* car = engine().findWithTag("Player");
+  ASSERT_NE(car, nullptr);
+  TireShop* shop = car->getComponent<TireShop>();
+  ASSERT_NE(shop, nullptr);
+  const float liftAt = shop->stand->transform().localPosition.y;
+  for (int i = 0; i < 5 * 60; ++i) engine().frame(session->frameSeconds());
+  for (GameObject* machine : {shop->stand, shop->changer, shop->changer1})
+    EXPECT_FALSE(machine->getComponent<platform::Animator>()->enabled()) << machine->name;
+  EXPECT_EQ(shop->stand->transform().localPosition.y, liftAt) << "the lift has not risen";
+}
+
 TEST_F(WashStations, NameTheirZonesAsTheContactRulesDo) {
   ASSERT_TRUE(launched);
   for (const char* name : {"mud on", "mud off", "WorkShopOn", "bus_stop_on"}) {
