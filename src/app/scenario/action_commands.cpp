@@ -167,6 +167,9 @@ Command call() {
             if (op->argument != Argument::None && op->argument != Argument::Text && a.size() < 2)
               return Outcome::failure(a[0] + " wants a number argument");
             try {
+              // As a button bound to it would run it: one player action.
+              const platform::Engine::Action action(c.session.engine(), found.component,
+                                                    op->name.c_str());
               op->call(*found.component,
                        a.size() > 1 ? std::string_view(a[1]) : std::string_view());
             } catch (const std::invalid_argument& e) {
