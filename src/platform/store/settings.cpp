@@ -182,7 +182,9 @@ void loadNewerValues(sqlite::Database& db, const fs::path& file, Values& values,
 template <typename Values>
 std::int64_t readOnly(const fs::path& file, Values& values, DebugLog& log) {
   checkWhole(file);
-  const std::string image = storeImage(file);
+  std::string damage;
+  const std::string image = storeImage(file, &damage);
+  if (!damage.empty()) log.write("settings: " + file.string() + " is damaged (" + damage + ")");
   sqlite::Database db(sqlite::Database::Image{image});
   const std::int64_t version = checkStore(db);
   values.clear();

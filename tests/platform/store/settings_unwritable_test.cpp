@@ -16,6 +16,7 @@
 
 #include "platform/store/settings.h"
 #include "support/temp_dir.h"
+#include "support/write_ahead_log.h"
 
 namespace vondra::platform {
 namespace {
@@ -185,6 +186,34 @@ TEST(SettingsUnwritableTest, AReadOnlyDirectoryIsStillLockedAgainstASecondGame) 
   DebugLog log;
   auto first = Settings::open(dataDir, log);
   EXPECT_THROW(Settings::open(dataDir, log, std::chrono::milliseconds(20)), SettingsLockedError);
+}
+
+// A log whose checksums hold but which names a page no file holds: the game starts on what was
+// committed before it, says so, and neither aborts nor takes gigabytes for it.
+TEST(SettingsUnwritableTest, ALogClaimingPagesTheFilesCannotHoldIsReadUpToTheCommitBefore) {
+  for (bool readOnly : {true, false}) {
+    SCOPED_TRACE(readOnly ? "read-only directory" : "writable directory");
+    TempDir tmp;
+    const fs::path dataDir = tmp.path() / "data";
+    test::crashedStore(dataDir);
+    test::WriteAheadLog log(dataDir / "settings.db-wal");
+    log.setPage(log.lastCommit(), 0x7fffffffu);
+    log.save();
+    std::optional<NoWriteAccess> noWrite;
+    if (readOnly) noWrite.emplace(dataDir, false);
+    DebugLog lines;
+    auto settings = Settings::open(dataDir, lines);
+    if (readOnly) {
+      EXPECT_EQ(settings->getInt("Score"), 4321) << ::testing::PrintToString(lines.lines());
+      EXPECT_EQ(settings->getString("Vehicle1", "none"), "none");
+      EXPECT_EQ(lines.count("claims page 2147483647"), 1u)
+          << ::testing::PrintToString(lines.lines());
+    } else {
+      // SQLite reads the log itself here; whatever it makes of the frame, the game starts.
+      EXPECT_TRUE(settings->persistent()) << ::testing::PrintToString(lines.lines());
+      EXPECT_EQ(settings->getInt("Score"), 4321);
+    }
+  }
 }
 
 // --- A store of a newer version ---------------------------------------------------------------
