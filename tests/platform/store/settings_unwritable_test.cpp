@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -24,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 using test::TempDir;
@@ -214,6 +219,28 @@ TEST(SettingsUnwritableTest, ALogClaimingPagesTheFilesCannotHoldIsReadUpToTheCom
       EXPECT_EQ(settings->getInt("Score"), 4321);
     }
   }
+}
+
+// An immutable directory refuses to create the write-ahead log with EPERM; SQLite then tries
+// the log read-only and reports that retry's "No such file or directory". The log names the
+// first cause.
+TEST(SettingsUnwritableTest, ARefusedLogIsReportedByItsFirstCause) {
+  TempDir tmp;
+  const fs::path dataDir = tmp.path() / "data";
+  savedProgress(dataDir, Left::Closed);
+  ASSERT_FALSE(fs::exists(dataDir / "settings.db-wal"));
+  const std::string command =
+      std::string(VONDRA_TEST_BIN_DIR "/refused_log_child ") + dataDir.string() + " 2>&1";
+  FILE* child = ::popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string out;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, child) != nullptr) out += buffer;
+  const int status = ::pclose(child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << out;
+  EXPECT_THAT(out, HasSubstr("cannot save in the data directory"));
+  EXPECT_THAT(out, HasSubstr("(settings.db-wal: " + std::string(std::strerror(EPERM)) + ")"));
+  EXPECT_THAT(out, Not(HasSubstr(std::strerror(ENOENT))));
 }
 
 // --- A store of a newer version ---------------------------------------------------------------
