@@ -376,6 +376,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "wrong number of arguments; the form is: frames N"},
         SyntaxCase{"FramesNotANumber", "frames ten", "\"ten\" is not a whole number of frames"},
         SyntaxCase{"NegativeSeconds", "seconds -1", "\"-1\" is not a number of seconds"},
+        // More frames than a count holds came out as none, and the line passed.
+        SyntaxCase{"SecondsPastWhatCanBePlayed", "seconds 1e300",
+                   "\"1e300\" is more seconds than the runner can play (at most 1e+15)"},
+        SyntaxCase{"SecondsJustPastWhatCanBePlayed", "seconds 1000000000000001",
+                   "\"1000000000000001\" is more seconds than the runner can play (at most "
+                   "1e+15)"},
         SyntaxCase{"BadBool", "expect active Canvas yes", "\"yes\" is not true or false"},
         SyntaxCase{"BadToggle", "toggle Canvas/Sound maybe", "\"maybe\" is not on or off"},
         SyntaxCase{"BadKey", "key escape", "no key \"escape\""},
