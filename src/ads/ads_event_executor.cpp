@@ -32,7 +32,8 @@ void AdsEventExecutor::onUpdate() {
     adEventsQueueEmpty = true;
   }
   // Outside the lock, so an action may queue more; one that fails must not drop the rest.
-  for (auto& action : actions) engine().guarded(*this, "queued ad work", action);
+  // Each is an ad event of its own (a reward, a close), saved apart from the others.
+  for (auto& action : actions) engine().guardedEvent(*this, "queued ad work", action);
 }
 
 }  // namespace vondra

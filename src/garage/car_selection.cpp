@@ -205,8 +205,11 @@ void car_selection::buy_click() {
     show(not_enogh_panel, true, "not_enogh_panel");
     return;
   }
-  settings.setInt(keys::Score, balance - price);
-  settings.setInt(keys::numbered(keys::CarOwnedPrefix, current_car), 1);
+  // Saved as one: no crash may take the coins and leave the car locked.
+  settings.writeTogether([&] {
+    settings.setInt(keys::Score, balance - price);
+    settings.setInt(keys::numbered(keys::CarOwnedPrefix, current_car), 1);
+  });
   engine().log().write("unlock");
   check_unlock(current_car);
   auto* menu = getComponent<main_menu>();

@@ -181,12 +181,16 @@ void main_menu::save_profile() {
   const bool hasName = !Written_name_text->text.empty();
   if (hasGender && hasName) {
     platform::Settings& settings = engine().settings();
-    settings.setString(keys::PlayerName, Written_name_text->text);
-    show(Panel_Profile, false, "Panel_Profile");
-    set_main_menu();
-    set_car();
-    setIdle();
-    settings.setInt(keys::IsGameStart, 1);
+    // Saved as one: a crash must not leave a profile marked saved without its name, or a name
+    // whose profile the next start asks for again.
+    settings.writeTogether([&] {
+      settings.setString(keys::PlayerName, Written_name_text->text);
+      show(Panel_Profile, false, "Panel_Profile");
+      set_main_menu();
+      set_car();
+      setIdle();
+      settings.setInt(keys::IsGameStart, 1);
+    });
     return;
   }
   if (!hasGender) show(gender_req, true, "gender_req");

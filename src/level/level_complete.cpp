@@ -3,11 +3,11 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
-#include "state/level_number.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -46,7 +46,7 @@ void LevelComplete::onTriggerEnter(platform::Collider& other) {
     log.write("LevelComplete: levelComplete is not set; step skipped");
 
   platform::Settings& settings = engine().settings();
-  const int level = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
+  const int level = playedLevel(*this);
   log.write(std::to_string(level));
   if (platform::GameObject* controls = engine().findWithTag("DrvCanvas"))
     controls->setActive(false);

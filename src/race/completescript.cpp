@@ -29,8 +29,7 @@ const platform::TypeInfo& completescript::staticType() {
 
 int completescript::finishedLevel() {
   if (RaceGamePlay::instance != nullptr) return RaceGamePlay::instance->playedLevel();
-  return readLevelNumber(engine().settings(), engine().log(), keys::StuntLevel,
-                         kFallbackLevelNumber);
+  return readCompletedLevelNumber(engine().settings(), engine().log(), keys::StuntLevel);
 }
 
 void completescript::onTriggerEnter(platform::Collider& other) {

@@ -1,6 +1,7 @@
 #include "state/level_number.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "platform/core/debug_log.h"
@@ -27,6 +28,15 @@ int readLevelNumber(const platform::Settings& settings, platform::DebugLog& log,
   if (auto number = parseLevelNumber(stored)) return *number;
   log.write("stored " + std::string(key) + " \"" + stored +
             "\" is not a level number; playing level " + std::to_string(kFallbackLevelNumber));
+  return kFallbackLevelNumber;
+}
+
+int readCompletedLevelNumber(const platform::Settings& settings, platform::DebugLog& log,
+                             std::string_view key) {
+  const int level = readLevelNumber(settings, log, key, kFallbackLevelNumber);
+  if (level >= 1 && level < std::numeric_limits<int>::max()) return level;
+  log.write("stored " + std::string(key) + " " + std::to_string(level) +
+            " is no level a scene plays; counted as level " + std::to_string(kFallbackLevelNumber));
   return kFallbackLevelNumber;
 }
 

@@ -23,4 +23,10 @@ std::optional<int> parseLevelNumber(std::string_view text);
 int readLevelNumber(const platform::Settings& settings, platform::DebugLog& log,
                     std::string_view key, int whenEmpty);
 
+// The level a completion counts from the stored `key` when no director says which level the
+// scene played. A number no scene plays (below 1, or the largest int, which has no next level
+// to unlock) counts as kFallbackLevelNumber, the level a scene plays for it.
+int readCompletedLevelNumber(const platform::Settings& settings, platform::DebugLog& log,
+                             std::string_view key);
+
 }  // namespace vondra

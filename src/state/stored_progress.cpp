@@ -1,5 +1,9 @@
 #include "state/stored_progress.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/store/settings.h"
 #include "state/stored_keys.h"
 
@@ -22,7 +26,11 @@ bool isSoundOn(const platform::Settings& settings) {
 }
 
 void addScore(platform::Settings& settings, int amount) {
-  settings.setInt(keys::Score, settings.getInt(keys::Score, 0) + amount);
+  // Worked out in 64 bits: a full balance plus a reward must not wrap round to a debt.
+  const std::int64_t sum = std::int64_t{settings.getInt(keys::Score, 0)} + amount;
+  settings.setInt(keys::Score,
+                  static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max())));
 }
 
 void payForVehicle(platform::Settings& settings, int car, int price) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "race/time_controller.h"
-#include "state/level_number.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -80,7 +80,7 @@ void ImpossibleParkingLot::complete() {
                             : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
 
   platform::Settings& settings = engine().settings();
-  const int n = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
+  const int n = playedLevel(*this);
   payAndUnlockLevel(settings, kReward, keys::StuntLevelPrefix, n + 1);
   TimeController::parktest = true;
   CFS = 0.0f;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "race/time_controller.h"
-#include "state/level_number.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 #include "tasks/parking_wheel_count.h"
@@ -115,7 +115,7 @@ void ParkingLot::complete() {
   invoke("acitve", kPanelDelay);
 
   platform::Settings& settings = engine().settings();
-  const int n = readLevelNumber(settings, log, keys::Level, kFallbackLevelNumber);
+  const int n = playedLevel(*this);
   payAndUnlockLevel(settings, kReward, keys::LevelPrefix, n + 1);
   TimeController::parktest = true;
   CFS = 0.0f;

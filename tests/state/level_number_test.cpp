@@ -72,5 +72,26 @@ TEST_F(StoredLevel, ALevelStoredAsIntegerIsNoText) {
   EXPECT_EQ(readLevelNumber(*settings, log, keys::Level, 0), 0);
 }
 
+// Without a director to say which level was played, a completion counts the stored level as a
+// scene would play it; the largest int has no next level to unlock.
+TEST_F(StoredLevel, ACompletionCountsANumberNoScenePlaysAsTheFirstLevel) {
+  const struct {
+    const char* stored;
+    int counted;
+    bool logged;
+  } cases[] = {
+      {"5", 5, false},          {"1", 1, false}, {"2147483646", 2147483646, false},
+      {"2147483647", 1, true},  {"0", 1, true},  {"-1", 1, true},
+      {"-2147483648", 1, true}, {"", 1, false},  {"five", 1, true},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    settings->setString(keys::Level, c.stored);
+    EXPECT_EQ(readCompletedLevelNumber(*settings, log, keys::Level), c.counted)
+        << '"' << c.stored << '"';
+    EXPECT_EQ(!log.lines().empty(), c.logged) << '"' << c.stored << '"';
+  }
+}
+
 }  // namespace
 }  // namespace vondra

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/debug_log.h"
 #include "platform/store/settings.h"
 #include "state/stored_keys.h"
@@ -59,6 +61,28 @@ TEST_F(StoredProgress, ScoreAddsAndMayFallBelowZero) {
   addScore(*settings, 50);
   addScore(*settings, -100);
   EXPECT_EQ(settings->getInt(keys::Score, 0), -50);
+}
+
+// A full balance plus a reward stays full: it must not wrap round to about -2.1 billion.
+TEST_F(StoredProgress, ScoreStopsAtTheLargestAndSmallestBalance) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int balance;
+    int amount;
+    int after;
+  };
+  const Case cases[] = {
+      {kMax, 1000, kMax},      {kMax - 5, 5, kMax},     {kMax - 4, 5, kMax},
+      {kMax - 6, 5, kMax - 1}, {kMax, kMax, kMax},      {kMax, -100, kMax - 100},
+      {kMin, -100, kMin},      {kMin + 50, -100, kMin}, {kMin, kMax, -1},
+      {-50, 5, -45},           {0, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    settings->setInt(keys::Score, c.balance);
+    addScore(*settings, c.amount);
+    EXPECT_EQ(settings->getInt(keys::Score, 0), c.after) << c.balance << " + " << c.amount;
+  }
 }
 
 TEST_F(StoredProgress, APurchaseTakesThePriceAndOpensTheCar) {

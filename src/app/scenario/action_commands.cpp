@@ -108,13 +108,10 @@ Command seconds() {
           1,
           1,
           true,
-          [](const Arguments& a) -> std::string {
-            const auto s = parseNumber(a[0]);
-            return s && *s >= 0.0 ? "" : "\"" + a[0] + "\" is not a number of seconds";
-          },
+          [](const Arguments& a) { return whyNotPlayableSeconds(a[0]); },
           [](ScenarioContext& c, const Arguments& a) {
             // Whole frames of 1/fps: 8 s at 60 fps are exactly 480 frames.
-            const auto count = std::llround(*parseNumber(a[0]) * c.session.fps());
+            const auto count = std::llround(*parsePlayableSeconds(a[0]) * c.session.fps());
             return c.runFrames(count) ? Outcome::pass() : interrupted();
           }};
 }
@@ -167,6 +164,9 @@ Command call() {
             if (op->argument != Argument::None && op->argument != Argument::Text && a.size() < 2)
               return Outcome::failure(a[0] + " wants a number argument");
             try {
+              // As a button bound to it would run it: one player action.
+              const platform::Engine::Action action(c.session.engine(), found.component,
+                                                    op->name.c_str());
               op->call(*found.component,
                        a.size() > 1 ? std::string_view(a[1]) : std::string_view());
             } catch (const std::invalid_argument& e) {

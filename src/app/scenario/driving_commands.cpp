@@ -84,7 +84,7 @@ Command hold() {
           true,
           [](const Arguments& a) -> std::string {
             if (!drivingKeysNamed(a[0])) return "no driving key \"" + a[0] + "\"";
-            return parseSeconds(a[1]) ? "" : "\"" + a[1] + "\" is not a number of seconds";
+            return whyNotPlayableSeconds(a[1]);
           },
           [](ScenarioContext& c, const Arguments& a) {
             const std::vector<DrivingKey> held = *drivingKeysNamed(a[0]);
@@ -93,7 +93,7 @@ Command hold() {
               input.setHeld(key.key, true);
               if (key.axis != nullptr) input.setAxis(key.axis, key.value);
             }
-            const bool ran = c.runFrames(framesOf(c, *parseSeconds(a[1])));
+            const bool ran = c.runFrames(framesOf(c, *parsePlayableSeconds(a[1])));
             for (const DrivingKey& key : held) {
               input.setHeld(key.key, false);
               if (key.axis != nullptr) input.setAxis(key.axis, 0.0f);

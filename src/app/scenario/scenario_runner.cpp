@@ -2,6 +2,7 @@
 
 #include "app/game_session.h"
 #include "app/scenario/command.h"
+#include "platform/store/settings.h"
 
 namespace vondra::app::scenario {
 
@@ -63,7 +64,13 @@ int ScenarioRunner::run(const Script& script, std::string_view launchScene) {
       if (!session_.launch(launchScene, &error))
         return fail(step.line->number, step.line->text, "error", error);
     }
+    // A player action the game saved in more than one commit fails the line it happened in,
+    // whatever the line expected: a crash there would have kept half of it.
+    const int split = session_.settings().splitActions();
     const Outcome outcome = step.command->run(context, step.arguments);
+    if (session_.settings().splitActions() != split)
+      return fail(step.line->number, step.line->text, "error",
+                  session_.settings().lastSplitAction());
     if (outcome.ok) continue;
     if (!outcome.found.empty())
       return fail(step.line->number, step.line->text, "found", outcome.found);

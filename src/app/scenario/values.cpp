@@ -4,7 +4,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/options.h"
+
 namespace vondra::app::scenario {
+
+static_assert(kMaxScriptSeconds * kMaxFps < 9.2e18, "a frame count must hold the most seconds");
 
 namespace {
 template <class T>
@@ -44,6 +48,21 @@ std::optional<double> parseNumber(std::string_view text) {
   const auto value = parseWhole<double>(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
+}
+
+std::optional<double> parsePlayableSeconds(std::string_view text) {
+  const auto s = parseNumber(text);
+  if (!s || *s < 0.0 || *s > kMaxScriptSeconds) return std::nullopt;
+  return s;
+}
+
+std::string whyNotPlayableSeconds(std::string_view text) {
+  const auto s = parseNumber(text);
+  if (!s || *s < 0.0) return inQuotes(text) + " is not a number of seconds";
+  if (*s > kMaxScriptSeconds)
+    return inQuotes(text) + " is more seconds than the runner can play (at most " +
+           formatNumber(kMaxScriptSeconds) + ")";
+  return "";
 }
 
 std::string inQuotes(std::string_view text) {

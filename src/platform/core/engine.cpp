@@ -12,6 +12,7 @@ Engine::Engine(DebugLog& log)
       activeScene_(std::make_unique<Scene>(*this, "", -1)) {}
 
 Engine::~Engine() {
+  closing_ = true;
   unloadScene(*activeScene_);
   unloadScene(*persistentScene_);
   for (auto& s : sequences_)

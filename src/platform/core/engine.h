@@ -158,14 +158,45 @@ class Engine {
   void cancelInvoke(const Component& target, std::string_view operation);
   bool isInvoking(const Component& target, std::string_view operation) const;
 
-  // Runs a hook, logging (not propagating) what it throws, so one failing component does not
-  // take the game down.
+  // One call into the game (a hook, a contact, a press, a delayed call, a step of a sequence)
+  // while it lasts: the store checks that what it writes is saved in one commit (see
+  // Settings::beginAction). `what` names the call in the store's log line ("onUpdate",
+  // "press"); `component` is whose it is, or null.
+  class Action {
+   public:
+    // `ownAction`: an action of its own even inside another (see guardedEvent).
+    Action(const Engine& engine, const Component* component, const char* what,
+           bool ownAction = false);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Settings* settings_;
+    const Component* component_;
+    const char* what_;
+  };
+
+  // Runs a hook as one action, logging (not propagating) what it throws, so one failing
+  // component does not take the game down.
   template <class Call>
   void guarded(const Component& component, const char* hook, Call&& call) {
+    Action action(*this, &component, hook);
     try {
       call();
     } catch (...) {
       logFailure(component, hook);
+    }
+  }
+  // The same for one of several events a component hands on in one call (the ad events the
+  // main loop drains in one update): each is a player action of its own.
+  template <class Call>
+  void guardedEvent(const Component& component, const char* what, Call&& call) {
+    Action action(*this, &component, what, true);
+    try {
+      call();
+    } catch (...) {
+      logFailure(component, what);
     }
   }
   bool inFrame() const { return inFrame_; }
@@ -261,6 +292,9 @@ class Engine {
   std::string requestedName_;
   std::function<void(Scene&)> requestedBuild_;
   bool inFrame_ = false;
+  // Set while the engine takes its scenes down: the store it was given may already be gone (its
+  // owner may have destroyed it first), so the last hooks are no actions for it.
+  bool closing_ = false;
   bool freePending_ = false;  // released components or objects wait for freeReleased()
   std::vector<Component*> components_;
   mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> typedLists_;

@@ -83,6 +83,7 @@ void Engine::walk(std::vector<Component*>& walkers, const FrameHook& hook) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = walkers[i];
     if (!c->runnable_) continue;
+    const Action action(*this, c, hook.name);
     try {
       (c->*hook.call)();
     } catch (...) {

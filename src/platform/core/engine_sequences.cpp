@@ -44,7 +44,11 @@ SequenceId Engine::startSequence(Component& owner, Sequence sequence) {
 void Engine::resume(RunningSequence& s) {
   s.executing = true;
   ++sequenceDepth_;
-  s.handle.resume();
+  {
+    // Each step up to the next wait is one action.
+    const Action action(*this, componentAt(s.owner), "sequence step");
+    s.handle.resume();
+  }
   --sequenceDepth_;
   s.executing = false;
   if (s.handle.done()) {

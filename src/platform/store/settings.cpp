@@ -182,7 +182,9 @@ void loadNewerValues(sqlite::Database& db, const fs::path& file, Values& values,
 template <typename Values>
 std::int64_t readOnly(const fs::path& file, Values& values, DebugLog& log) {
   checkWhole(file);
-  const std::string image = storeImage(file);
+  std::string damage;
+  const std::string image = storeImage(file, &damage);
+  if (!damage.empty()) log.write("settings: " + file.string() + " is damaged (" + damage + ")");
   sqlite::Database db(sqlite::Database::Image{image});
   const std::int64_t version = checkStore(db);
   values.clear();
@@ -293,7 +295,7 @@ Settings::Settings(DebugLog& log) : log_(log) {}
 Settings::~Settings() {
   if (!unsaved_) return;
   try {
-    save([](Disk&) {});
+    saveNow([](Disk&) {});
   } catch (...) {
     // Nothing left to tell the player; the log has said it.
   }
@@ -484,7 +486,7 @@ void Settings::deleteAll() {
     batchKeys_.clear();
     return;
   }
-  save([](Disk& disk) { disk.eraseAll(); });
+  save("every key", [](Disk& disk) { disk.eraseAll(); });
 }
 
 void Settings::writeTogether(const std::function<void()>& writes) {
@@ -493,7 +495,9 @@ void Settings::writeTogether(const std::function<void()>& writes) {
     ~Depth() {
       if (--settings.batchDepth_ > 0) return;
       if (!settings.batchCleared_ && settings.batchKeys_.empty()) return;
-      settings.save([&s = settings](Disk& disk) {
+      std::string keys = settings.batchCleared_ ? "every key" : "";
+      for (const std::string& key : settings.batchKeys_) keys += (keys.empty() ? "" : ", ") + key;
+      settings.save(std::move(keys), [&s = settings](Disk& disk) {
         disk.writeTogether(s.batchCleared_, s.batchKeys_, s.values_);
       });
       settings.batchCleared_ = false;
@@ -532,10 +536,26 @@ void Settings::changed(std::string_view key, const std::function<void(Disk&)>& c
     batchKeys_.emplace(key);
     return;
   }
-  save(change);
+  save(std::string(key), change);
 }
 
-void Settings::save(const std::function<void(Disk&)>& change) {
+void Settings::save(std::string keys, const std::function<void(Disk&)>& change) {
+  saveNow(change);
+  if (!actions_.empty()) actions_.back().commits.push_back(keys);
+  if (commitListener_) commitListener_(keys);
+}
+
+void Settings::splitAction(const std::string& who) {
+  std::string commits;
+  const std::vector<std::string>& all = actions_.back().commits;
+  for (const std::string& keys : all) commits += (commits.empty() ? "" : "; ") + keys;
+  lastSplitAction_ = "settings: " + who + " saved one action in " + std::to_string(all.size()) +
+                     " commits (" + commits + "); a crash between them would keep only part of it";
+  ++splitActions_;
+  log_.write(lastSplitAction_);
+}
+
+void Settings::saveNow(const std::function<void(Disk&)>& change) {
   if (!disk_) {
     if (!retry_) return;
     unsaved_ = true;

@@ -70,6 +70,34 @@ class Settings {
   // `writes` joins the outer one.
   void writeTogether(const std::function<void()>& writes);
 
+  // One player action, one commit: a crash between two commits of one action would keep part
+  // of it (the coins paid, the car still locked). The engine brackets each call into the game
+  // (a hook, a contact, a press, a delayed call, a step of a sequence) with beginAction and
+  // endAction; a call made inside another belongs to the outer one. An action that took more
+  // than one commit is written to the log and counted, so that tests and scenario runs fail on
+  // it. Writes outside any action are not counted. An action `ownAction` stands alone even
+  // inside another (each event a queue delivers). `who` gives the action's name, asked for only
+  // when it is needed.
+  void beginAction(bool ownAction = false) {
+    if (ownAction || actions_.empty())
+      actions_.emplace_back();
+    else
+      ++actions_.back().depth;
+  }
+  template <class Who>
+  void endAction(Who&& who) {
+    if (actions_.empty() || --actions_.back().depth > 0) return;
+    if (actions_.back().commits.size() > 1) splitAction(who());
+    actions_.pop_back();
+  }
+  int splitActions() const { return splitActions_; }
+  const std::string& lastSplitAction() const { return lastSplitAction_; }  // its log line
+  // Called after each commit (saved or, while saving does not work, kept to be saved) with the
+  // keys it holds; one listener. For tools and tests that must stop at a chosen commit.
+  void onCommit(std::function<void(const std::string& keys)> listener) {
+    commitListener_ = std::move(listener);
+  }
+
   // Writes reach the file now (false in memory and while saving does not work).
   bool persistent() const { return disk_ != nullptr; }
   const std::filesystem::path& file() const { return file_; }  // empty while not persistent
@@ -90,7 +118,10 @@ class Settings {
   explicit Settings(DebugLog& log);
   void put(std::string_view key, Value value);
   void changed(std::string_view key, const std::function<void(Disk&)>& change);
-  void save(const std::function<void(Disk&)>& change);
+  // One commit: `keys` names what it saves.
+  void save(std::string keys, const std::function<void(Disk&)>& change);
+  void saveNow(const std::function<void(Disk&)>& change);
+  void splitAction(const std::string& who);
   // Opens the file for writing. At start (`loading`) its entries become the values; later
   // the values in memory are written over it.
   bool attach(bool loading);
@@ -110,6 +141,14 @@ class Settings {
   int batchDepth_ = 0;
   bool batchCleared_ = false;
   std::set<std::string, std::less<>> batchKeys_;
+  struct Action {
+    int depth = 1;                     // calls that make it up, still running
+    std::vector<std::string> commits;  // the keys of each of its commits
+  };
+  std::vector<Action> actions_;  // the running action last; the ones it stands apart from before
+  int splitActions_ = 0;
+  std::string lastSplitAction_;
+  std::function<void(const std::string&)> commitListener_;
   std::vector<std::string> notices_;
   std::uint64_t noticeSerial_ = 0;
   StoreLock lock_;              // declared before disk_: the database closes before the lock goes

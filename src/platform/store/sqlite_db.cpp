@@ -2,11 +2,55 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace vondra::platform::sqlite {
 
 namespace {
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
+
+// The first open that failed in the running call. SQLite tries a refused open again read-only
+// and reports the errno of that retry: "No such file or directory" for a log an immutable
+// directory refused to create (EPERM). The first refusal is the cause.
+struct OpenFailure {
+  int error = 0;
+  std::string file;
+};
+thread_local OpenFailure firstOpenFailure;
+
+int watchedOpen(const char* file, int flags, int mode) {
+  const int fd = systemOpen(file, flags, mode);
+  if (fd < 0 && firstOpenFailure.error == 0) {
+    const int error = errno;
+    firstOpenFailure.error = error;
+    firstOpenFailure.file = file;
+    errno = error;  // SQLite reads it next
+  }
+  return fd;
+}
+
+// Puts watchedOpen between SQLite's unix files and the system, once, before the first database
+// opens (SQLite lets a program replace its system calls only while no other thread uses it).
+void watchOpens() {
+  static const bool watching = [] {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (vfs == nullptr || vfs->iVersion < 3 || vfs->xGetSystemCall == nullptr) return false;
+    systemOpen = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
+    if (systemOpen == nullptr) return false;
+    return vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&watchedOpen)) ==
+           SQLITE_OK;
+  }();
+  (void)watching;  // without it, messages name SQLite's own errno, as before
+}
+
+// A call into SQLite begins: failures of earlier calls are not its cause.
+void beginCall() {
+  firstOpenFailure.error = 0;
+}
 
 // SQLite's own words plus the OS reason when there is one ("unable to open database file" alone
 // does not tell the player what is wrong).
@@ -14,6 +58,10 @@ std::string describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   // SQLite only records the OS error for these; for other codes it may be a stale one.
   const int primary = rc & 0xff;
+  if (primary == SQLITE_CANTOPEN && firstOpenFailure.error != 0) {
+    return text + " (" + std::filesystem::path(firstOpenFailure.file).filename().string() + ": " +
+           std::strerror(firstOpenFailure.error) + ")";
+  }
   const bool osError = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
   const int sysErr = db && osError ? sqlite3_system_errno(db) : 0;
   if (sysErr != 0) text += std::string(" (") + std::strerror(sysErr) + ")";
@@ -27,6 +75,8 @@ bool Error::damagedFile() const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+  watchOpens();
+  beginCall();
   const int rc =
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -71,6 +121,7 @@ Database::~Database() {
 }
 
 void Database::exec(const char* sql) {
+  beginCall();
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) throw error(rc);
 }
@@ -88,6 +139,7 @@ Error Database::error(int rc) const {
 }
 
 Statement::Statement(Database& db, const char* sql) : db_(db) {
+  beginCall();
   const int rc =
       sqlite3_prepare_v3(db.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
   if (rc != SQLITE_OK) throw db.error(rc);
@@ -111,6 +163,7 @@ Statement& Statement::bind(int index, std::int64_t value) {
 }
 
 bool Statement::step() {
+  beginCall();
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

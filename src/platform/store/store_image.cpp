@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 namespace vondra::platform {
@@ -54,11 +55,12 @@ struct Checksum {
 
 }  // namespace
 
-std::string storeImage(const fs::path& file) {
+std::string storeImage(const fs::path& file, std::string* damage) {
   std::string image = readAll(file);
   fs::path logFile = file;
   logFile += "-wal";
   const std::string log = readAll(logFile);
+  if (damage != nullptr) damage->clear();
 
   const std::uint32_t magic = log.size() >= kLogHeader ? bigEndian(log, 0) : 0;
   const std::size_t pageSize = magic != 0 ? bigEndian(log, 8) : 0;
@@ -68,7 +70,12 @@ std::string storeImage(const fs::path& file) {
     Checksum sum{magic == 0x377f0683};
     sum.add(log, 0, 24);
     if (sum.s0 == bigEndian(log, 24) && sum.s1 == bigEndian(log, 28)) {
-      // Frames count only up to the last commit whose chain of checksums holds.
+      // Frames count only up to the last commit whose chain of checksums holds. Each frame adds
+      // at most one page to the database, so no sound log names a page or a size beyond the
+      // file's pages plus its frames: a checksum that holds over such a claim is damage all the
+      // same, and would have the image take gigabytes.
+      const std::size_t frames = (log.size() - kLogHeader) / (kFrameHeader + pageSize);
+      const std::uint64_t mostPages = (image.size() + pageSize - 1) / pageSize + frames;
       std::string pages = image;
       std::string committed = image;
       bool anyCommit = false;
@@ -82,10 +89,21 @@ std::string storeImage(const fs::path& file) {
         if (sum.s0 != bigEndian(log, at + 16) || sum.s1 != bigEndian(log, at + 20)) break;
         const std::uint32_t page = bigEndian(log, at);
         if (page == 0) break;
-        const std::size_t offset = (page - 1) * pageSize;
+        const std::uint32_t sizeAfter = bigEndian(log, at + 4);
+        if (page > mostPages || sizeAfter > mostPages) {
+          if (damage != nullptr)
+            *damage = "frame " + std::to_string((at - kLogHeader) / (kFrameHeader + pageSize) + 1) +
+                      " of the write-ahead log claims " +
+                      (page > mostPages ? "page " + std::to_string(page)
+                                        : "a size of " + std::to_string(sizeAfter) + " pages") +
+                      " where the files hold at most " + std::to_string(mostPages) +
+                      "; read up to the commit before it";
+          break;
+        }
+        const std::size_t offset = static_cast<std::size_t>(page - 1) * pageSize;
         if (pages.size() < offset + pageSize) pages.resize(offset + pageSize, '\0');
         pages.replace(offset, pageSize, log, at + kFrameHeader, pageSize);
-        if (const std::uint32_t sizeAfter = bigEndian(log, at + 4); sizeAfter != 0) {
+        if (sizeAfter != 0) {
           pages.resize(static_cast<std::size_t>(sizeAfter) * pageSize, '\0');
           committed = pages;
           anyCommit = true;

@@ -50,6 +50,7 @@ bool Button::select() {
 bool Button::pointerDown() {
   if (!select()) return false;
   ++heldBy_;
+  const Engine::Action action(engine(), this, "pointerDown");
   runBindings(downBindings_, engine().log(), describeControl(*this));
   return true;
 }
@@ -57,17 +58,21 @@ bool Button::pointerDown() {
 bool Button::pointerUp() {
   if (heldBy_ <= 0) return false;
   --heldBy_;
+  const Engine::Action action(engine(), this, "pointerUp");
   runBindings(upBindings_, engine().log(), describeControl(*this));
   return true;
 }
 
 bool Button::click() {
   if (!select()) return false;
+  const Engine::Action action(engine(), this, "click");
   runBindings(bindings_, engine().log(), describeControl(*this));
   return true;
 }
 
 bool Button::press() {
+  // Down, click and up of one press are one player action.
+  const Engine::Action action(engine(), this, "press");
   if (!pointerDown()) return false;
   click();
   pointerUp();

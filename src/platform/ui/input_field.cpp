@@ -61,6 +61,7 @@ void InputField::run(const Handlers& handlers, const char* what) {
   const Handlers copy = handlers;  // a handler may add handlers
   const std::string text = text_;  // every handler sees the same text
   DebugLog& log = engine().log();
+  const Engine::Action action(engine(), this, what);
   for (const auto& handler : copy) {
     try {
       if (handler) handler(text);

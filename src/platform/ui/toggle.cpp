@@ -35,6 +35,7 @@ void Toggle::setIsOn(bool on) {
   const std::vector<std::function<void(bool)>> code = code_;
   DebugLog& log = engine().log();
   const std::string owner = describeControl(*this);
+  const Engine::Action action(engine(), this, "value change");
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     if (!code[i]) {
       bindings[i].run(log, owner);

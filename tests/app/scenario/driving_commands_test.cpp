@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"HoldAnUnknownKeyWithAKnownOne", "hold up+jump 1", "no driving key \"up+jump\""},
         SyntaxCase{"HoldAnEmptyKey", "hold up+ 1", "no driving key \"up+\""},
         SyntaxCase{"HoldNegative", "hold up -1", "\"-1\" is not a number of seconds"},
+        SyntaxCase{"HoldPastWhatCanBePlayed", "hold up 1e300",
+                   "\"1e300\" is more seconds than the runner can play (at most 1e+15)"},
         SyntaxCase{"PointerUnknown", "pointer press 1 2", "\"press\" is not down, move or up"},
         SyntaxCase{"PointerWithoutPlace", "pointer down 5", "pointer down wants a place: X Y"},
         SyntaxCase{"PointerOffScreen", "pointer move 1300 10",

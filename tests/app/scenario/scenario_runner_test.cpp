@@ -96,8 +96,35 @@ const platform::TypeInfo& ContactLog::staticType() {
   return t;
 }
 
-// Lobby: Canvas/{Play, Locked, Score, Bar, Sound, Name, Music, Hidden (inactive)}, Counter,
-// Zone (a trigger), Ball, Wall. Arena: Goal.
+// Takes coins and opens a car: apart, as two commits, or together as one. With "SplitEachFrame"
+// stored as 1 it does it apart in every frame.
+class Purse : public platform::Component {
+  VONDRA_COMPONENT(Purse)
+ public:
+  void PayApart() {
+    platform::Settings& s = engine().settings();
+    s.setInt("Score", s.getInt("Score", 0) - 10);
+    s.setInt("car1", 1);
+  }
+  void PayTogether() {
+    platform::Settings& s = engine().settings();
+    s.writeTogether([&] { PayApart(); });
+  }
+  void onUpdate() override {
+    if (engine().settings().getInt("SplitEachFrame", 0) == 1) PayApart();
+  }
+};
+
+const platform::TypeInfo& Purse::staticType() {
+  static const platform::TypeInfo t = platform::TypeBuilder<Purse>("Purse")
+                                          .op("PayApart", &Purse::PayApart)
+                                          .op("PayTogether", &Purse::PayTogether)
+                                          .build();
+  return t;
+}
+
+// Lobby: Canvas/{Play, Locked, Score, Bar, Sound, Name, Music, Pay, Hidden (inactive)}, Counter,
+// Purse, Zone (a trigger), Ball, Wall. Arena: Goal.
 void buildLobby(platform::Scene& scene) {
   GameObject& canvas = scene.createObject("Canvas");
   GameObject& score = scene.createObject("Score", &canvas);
@@ -122,6 +149,9 @@ void buildLobby(platform::Scene& scene) {
   auto& name = scene.createObject("Name", &canvas).addComponent<platform::InputField>();
   name.onEndEdit(
       [&name](const std::string& typed) { name.engine().settings().setString("Player", typed); });
+
+  auto& purse = scene.createObject("Purse").addComponent<Purse>();
+  scene.createObject("Pay", &canvas).addComponent<platform::Button>().bind(purse, "PayApart");
 
   GameObject& hidden = scene.createObject("Hidden", &canvas);
   hidden.addComponent<platform::Button>().bind(counter, "Add", "1000");
@@ -285,10 +315,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "has Add, Fail, GoToArena)\n"},
         FailureCase{"CallThrows", "call Counter.Fail\nset int After 1",
                     "line 1: call Counter.Fail\n  error: Counter.Fail threw: broken on purpose\n"},
+        // A player action saved in two commits fails the line it happened in.
+        FailureCase{"ActionSavedApartByACall", "call Purse.PayApart\nset int After 1",
+                    "line 1: call Purse.PayApart\n  error: settings: Purse.PayApart on \"Purse\" "
+                    "saved one action in 2 commits (Score; car1); a crash between them would keep "
+                    "only part of it\n"},
+        FailureCase{"ActionSavedApartByAPress", "scene 0\npress Canvas/Pay\nset int After 1",
+                    "line 2: press Canvas/Pay\n  error: settings: Button.press on \"Pay\" saved "
+                    "one action in 2 commits (Score; car1); a crash between them would keep only "
+                    "part of it\n"},
+        FailureCase{"ActionSavedApartInAFrame",
+                    "scene 0\nframes 2\nset int SplitEachFrame 1\nframes 2\nset int After 1",
+                    "line 4: frames 2\n  error: settings: Purse.onUpdate on \"Purse\" saved one "
+                    "action in 2 commits (Score; car1); a crash between them would keep only part "
+                    "of it\n"},
         FailureCase{"SceneNotInBuildList", "scene 0\nscene Moon\nset int After 1",
                     "line 2: scene Moon\n  error: no scene \"Moon\" in the build list (0 Lobby, 1 "
                     "Arena)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScenarioRunnerTest, AnActionSavedTogetherPasses) {
+  EXPECT_EQ(run("set int Score 100\ncall Purse.PayTogether\nexpect int Score 90\n"
+                "expect int car1 1\n"),
+            kScenarioPassed)
+      << err_.str();
+}
 
 // The message goes on with the parser's own words.
 TEST_F(ScenarioRunnerTest, ABadCallArgumentNamesTheArgument) {
@@ -325,6 +376,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "wrong number of arguments; the form is: frames N"},
         SyntaxCase{"FramesNotANumber", "frames ten", "\"ten\" is not a whole number of frames"},
         SyntaxCase{"NegativeSeconds", "seconds -1", "\"-1\" is not a number of seconds"},
+        // More frames than a count holds came out as none, and the line passed.
+        SyntaxCase{"SecondsPastWhatCanBePlayed", "seconds 1e300",
+                   "\"1e300\" is more seconds than the runner can play (at most 1e+15)"},
+        SyntaxCase{"SecondsJustPastWhatCanBePlayed", "seconds 1000000000000001",
+                   "\"1000000000000001\" is more seconds than the runner can play (at most "
+                   "1e+15)"},
         SyntaxCase{"BadBool", "expect active Canvas yes", "\"yes\" is not true or false"},
         SyntaxCase{"BadToggle", "toggle Canvas/Sound maybe", "\"maybe\" is not on or off"},
         SyntaxCase{"BadKey", "key escape", "no key \"escape\""},

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +20,7 @@
 
 #include "platform/store/settings.h"
 #include "support/temp_dir.h"
+#include "support/write_ahead_log.h"
 
 namespace vondra::platform {
 namespace {
@@ -23,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 using test::TempDir;
@@ -185,6 +191,56 @@ TEST(SettingsUnwritableTest, AReadOnlyDirectoryIsStillLockedAgainstASecondGame) 
   DebugLog log;
   auto first = Settings::open(dataDir, log);
   EXPECT_THROW(Settings::open(dataDir, log, std::chrono::milliseconds(20)), SettingsLockedError);
+}
+
+// A log whose checksums hold but which names a page no file holds: the game starts on what was
+// committed before it, says so, and neither aborts nor takes gigabytes for it.
+TEST(SettingsUnwritableTest, ALogClaimingPagesTheFilesCannotHoldIsReadUpToTheCommitBefore) {
+  for (bool readOnly : {true, false}) {
+    SCOPED_TRACE(readOnly ? "read-only directory" : "writable directory");
+    TempDir tmp;
+    const fs::path dataDir = tmp.path() / "data";
+    test::crashedStore(dataDir);
+    test::WriteAheadLog log(dataDir / "settings.db-wal");
+    log.setPage(log.lastCommit(), 0x7fffffffu);
+    log.save();
+    std::optional<NoWriteAccess> noWrite;
+    if (readOnly) noWrite.emplace(dataDir, false);
+    DebugLog lines;
+    auto settings = Settings::open(dataDir, lines);
+    if (readOnly) {
+      EXPECT_EQ(settings->getInt("Score"), 4321) << ::testing::PrintToString(lines.lines());
+      EXPECT_EQ(settings->getString("Vehicle1", "none"), "none");
+      EXPECT_EQ(lines.count("claims page 2147483647"), 1u)
+          << ::testing::PrintToString(lines.lines());
+    } else {
+      // SQLite reads the log itself here; whatever it makes of the frame, the game starts.
+      EXPECT_TRUE(settings->persistent()) << ::testing::PrintToString(lines.lines());
+      EXPECT_EQ(settings->getInt("Score"), 4321);
+    }
+  }
+}
+
+// An immutable directory refuses to create the write-ahead log with EPERM; SQLite then tries
+// the log read-only and reports that retry's "No such file or directory". The log names the
+// first cause.
+TEST(SettingsUnwritableTest, ARefusedLogIsReportedByItsFirstCause) {
+  TempDir tmp;
+  const fs::path dataDir = tmp.path() / "data";
+  savedProgress(dataDir, Left::Closed);
+  ASSERT_FALSE(fs::exists(dataDir / "settings.db-wal"));
+  const std::string command =
+      std::string(VONDRA_TEST_BIN_DIR "/refused_log_child ") + dataDir.string() + " 2>&1";
+  FILE* child = ::popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string out;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, child) != nullptr) out += buffer;
+  const int status = ::pclose(child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << out;
+  EXPECT_THAT(out, HasSubstr("cannot save in the data directory"));
+  EXPECT_THAT(out, HasSubstr("(settings.db-wal: " + std::string(std::strerror(EPERM)) + ")"));
+  EXPECT_THAT(out, Not(HasSubstr(std::strerror(ENOENT))));
 }
 
 // --- A store of a newer version ---------------------------------------------------------------
