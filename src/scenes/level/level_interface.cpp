@@ -196,11 +196,16 @@ GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string&
                            {640.0f, 380.0f}, {560.0f, 200.0f}, objective, 30.0f, kWhite)
                          .gameObject();
   text.setActive(false);
-  // Above the pedals and clear of the steering on the left, so it covers no control.
+  // Beside the Help button, level with its top: it covers no control, no other note and neither
+  // the car in the middle nor the guidance arrow over it.
+  const platform::Vec2 size{340.0f, 100.0f};
+  const platform::Vec2 centre{kHelpCentre.x + kHelpSize.x * 0.5f + 10.0f + size.x * 0.5f,
+                              kHelpCentre.y - kHelpSize.y * 0.5f + size.y * 0.5f};
   GameObject& plaque = block(build.scene, *build.helpHolder, "Help" + std::to_string(number),
-                             {640.0f, 450.0f}, {640.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
+                             centre, size, Color{0.05f, 0.2f, 0.4f, 0.9f})
                            .gameObject();
-  label(build.scene, plaque, "Text", {320.0f, 45.0f}, {620.0f, 80.0f}, help, 26.0f, kWhite);
+  label(build.scene, plaque, "Text", size * 0.5f, size - platform::Vec2{20.0f, 10.0f}, help, 24.0f,
+        kWhite);
   plaque.setActive(false);
   build.director.HelpPlaques.push_back(&plaque);
   return text;

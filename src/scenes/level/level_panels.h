@@ -30,6 +30,11 @@ platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject&
                                    std::string name, platform::Vec2 centre, platform::Vec2 size,
                                    std::string text, const platform::Color& face);
 
+// The level's Help button, at the top of the column of the level's own buttons on the left; the
+// help it brings up opens beside it.
+inline constexpr platform::Vec2 kHelpCentre{80.0f, 250.0f};
+inline constexpr platform::Vec2 kHelpSize{110.0f, 64.0f};
+
 // The middle of a card on a panel that calls up the medium rectangle: in the right half of the
 // layout, clear of the rectangle in its top-left corner at any window size.
 inline constexpr float kBesideAdX = 950.0f;

@@ -1,5 +1,7 @@
-// The car on the profile's turntable, as the camera of each car page frames it, lies under none
-// of the page's controls, words or plates of words, for every car and at several window sizes.
+// The car as the camera frames it lies under none of the page's controls, words or plates of
+// words: the profile's car pages, for every car on its turntable, and the notes a level shows
+// over the driving (the engine hint, the seat belt's notes, the help, the stations' messages),
+// for every car at its start. At several window sizes.
 #if defined(VONDRA_HAS_WINDOW)
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/hit_test.h"
+#include "scenes/build_list.h"
 #include "scenes/cars/car_catalogue.h"
 #include "state/stored_keys.h"
 
@@ -52,6 +55,14 @@ class CarFraming : public PageLayout {
 
   // Where the shown car's pieces fall on a screen of `size`, through the scene's camera.
   ScreenRect carOnScreen(Vec2 size) {
+    std::vector<GameObject*> shown;
+    for (GameObject* car : engine.findObjectOfType<car_selection>()->cars)
+      if (car->activeInHierarchy()) shown.push_back(car);
+    return onScreen(shown, size);
+  }
+
+  // Where the drawn pieces under `roots` fall on a screen of `size`, through the scene's camera.
+  ScreenRect onScreen(const std::vector<GameObject*>& roots, Vec2 size) {
     const platform::Camera* camera = platform::Camera::main(engine);
     EXPECT_NE(camera, nullptr);
     if (camera == nullptr) return {};
@@ -64,9 +75,8 @@ class CarFraming : public PageLayout {
     float right = -left;
     float bottom = -left;
     int pieces = 0;
-    for (GameObject* car : engine.findObjectOfType<car_selection>()->cars) {
-      if (!car->activeInHierarchy()) continue;
-      std::vector<GameObject*> open{car};
+    for (GameObject* root : roots) {
+      std::vector<GameObject*> open{root};
       while (!open.empty()) {
         GameObject* object = open.back();
         open.pop_back();
@@ -100,11 +110,13 @@ class CarFraming : public PageLayout {
     return false;
   }
 
-  // The page's controls, words and plates with words on them, against the car.
-  void expectCarClear(const std::string& page) {
+  // The page's controls, words and plates with words on them, against the car (`car` null: the
+  // one on the turntable).
+  void expectCarClear(const std::string& page, GameObject* driven = nullptr) {
     for (const Window& window : kCarWindows) {
       SCOPED_TRACE(page + " at " + window.name);
-      const ScreenRect car = carOnScreen(window.size);
+      const ScreenRect car =
+          driven == nullptr ? carOnScreen(window.size) : onScreen({driven}, window.size);
       const float layoutWidth =
           platform::kReferenceWidth * platform::canvasScale(window.size).factor;
       for (GameObject* object : platform::uiDrawOrder(engine)) {
@@ -144,6 +156,46 @@ TEST_F(CarFraming, ThePaintShopLeavesEveryCarInTheClear) {
     frames(60);
     expectCarClear("paint shop with " + cars[i].name);
   }
+}
+
+// Every note that may be up while driving, all at once, over the car at its start: the notes
+// sit beside their buttons and under the HUD row, the car in the middle stays in view.
+TEST_F(CarFraming, TheNotesOverTheDrivingLeaveEveryCarInTheClear) {
+  const struct {
+    const char* scene;
+    const char* mode;
+  } levels[] = {{"VondraWash", "Wash"}, {"VondraStunt", "Stunt"}, {"VondraParking", "Parking"}};
+  const auto& cars = scenes::carCatalogue();
+  for (const auto& level : levels)
+    for (std::size_t car = 0; car < cars.size(); ++car) {
+      SCOPED_TRACE(std::string(level.scene) + " with " + cars[car].name);
+      settings->setString(keys::Mode, level.mode);
+      settings->setString(keys::Level, "1");
+      settings->setInt(keys::SelectedVehicle, static_cast<int>(car));
+      engine.loadSceneNow(engine.sceneIndex(level.scene));
+      frames(2);
+      press("UI/Objective/Start");
+      frames(60);  // the follow camera has settled behind the car
+      rememberAsBuilt();
+      std::vector<std::string> notes = {"Controls/Engine", "Controls/Message", "Controls/SeatLock",
+                                        "Controls/SeatLocked", "UI/HelpPlaques/Help1"};
+      if (std::string(level.mode) == "Wash") notes.push_back("UI/GoTire");
+      for (const std::string& note : notes)
+        if (GameObject* shown = at(note)) shown->setActive(true);
+      frames(1);
+      GameObject* player = engine.findWithTag("Player");
+      ASSERT_NE(player, nullptr);
+      expectCarClear("driving", player);
+      // The hint and the belt's note each stand level with their buttons, just left of them.
+      for (const auto& [note, button] : {std::pair{"Controls/Message", "Controls/Engine"},
+                                         std::pair{"Controls/SeatLocked", "Controls/SeatLock"}}) {
+        const ScreenRect n = platform::screenRectOf(*at(note), kWindows[0].size);
+        const ScreenRect b = platform::screenRectOf(*at(button), kWindows[0].size);
+        EXPECT_NEAR(n.y + n.height * 0.5f, b.y + b.height * 0.5f, 1.0f) << note;
+        EXPECT_LE(n.x + n.width, b.x) << note;
+        EXPECT_GE(n.x + n.width, b.x - 20.0f) << note << " stands apart from " << button;
+      }
+    }
 }
 
 }  // namespace
