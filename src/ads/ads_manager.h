@@ -140,6 +140,9 @@ class AdsManager : public platform::Component {
                                                  const AdEventArgs& args);
 
   // Medium rectangles.
+  // Where the medium rectangle goes on the screen: the corner MediumRectanglePosition names, or
+  // the middle for any other value.
+  platform::AdPosition mediumRectanglePlace() const;
   void ShowMediumRectangleads();
   void HideMediumRectangleAd();
   void DestroyMediumRectangleAd();

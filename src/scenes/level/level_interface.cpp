@@ -32,7 +32,7 @@ using namespace level_colours;
 void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel =
-      titledCard(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold, kBesideAdX);
+      titledCardBesideAd(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
   label(build.scene, panel, "Reward", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
         kWhite);
   bindButton(colourButton(build.scene, panel, "Next", {kBesideAdX, 420.0f}, {300.0f, 80.0f}, "NEXT",
@@ -50,8 +50,8 @@ void buildCompletePanel(LevelSceneBuild& build) {
 
 void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
-                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
+                                         Color{1.0f, 0.4f, 0.3f, 1.0f});
   label(build.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Try again!", 30.0f,
         kWhite);
   bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
@@ -83,7 +83,7 @@ void buildHud(LevelSceneBuild& build) {
 
 void buildPausePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "Pause", "PAUSED", kWhite, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(build.scene, *build.ui, "Pause", "PAUSED", kWhite);
   bindButton(colourButton(build.scene, panel, "Resume", {kBesideAdX, 330.0f}, {300.0f, 80.0f},
                           "RESUME", kGreen),
              director, "Resume");
@@ -115,14 +115,10 @@ void buildLoadingPanel(LevelSceneBuild& build) {
 
 void buildLevelSelection(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  // The levels after the first in rows of six.
   const LevelSelection made =
       buildLevelSelectionPanel(build.scene, *build.ui, director,
                                {.title = "CHOOSE THE NEXT " + build.design.mode + " LEVEL",
                                 .levelCount = build.design.levelCount,
-                                .columns = 6,
-                                .firstCentre = {290.0f, 270.0f},
-                                .playCentre = {640.0f, 620.0f},
                                 .playText = "PLAY",
                                 .homeOperation = "MainMenu"});
   director.Levels = made.open;

@@ -35,14 +35,21 @@ platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject&
 inline constexpr platform::Vec2 kHelpCentre{80.0f, 250.0f};
 inline constexpr platform::Vec2 kHelpSize{110.0f, 64.0f};
 
-// The middle of a card on a panel that calls up the medium rectangle: in the right half of the
-// layout, clear of the rectangle in its top-left corner at any window size.
+// The middle of a card on a panel that calls up the medium rectangle, as built: in the right
+// part of the layout, clear of the rectangle on the left. The panel's BesideMediumRectangle
+// moves it clear of the rectangle wherever else the ad manager puts it.
 inline constexpr float kBesideAdX = 950.0f;
 
 // A shaded screen with a card centred across at `centreX` and `title` on it, hidden.
 platform::GameObject& titledCard(platform::Scene& scene, platform::GameObject& parent,
                                  std::string name, std::string title,
                                  const platform::Color& titleColor, float centreX = 640.0f);
+// The same for a panel that calls up the medium rectangle: the card at kBesideAdX, a second
+// half ("SideCard") for its buttons when the rectangle stands in the middle, and the panel kept
+// clear of the rectangle. Its words and buttons go at kBesideAdX too.
+platform::GameObject& titledCardBesideAd(platform::Scene& scene, platform::GameObject& parent,
+                                         std::string name, std::string title,
+                                         const platform::Color& titleColor);
 
 // The "Loading" screen with its ad, hidden.
 platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject& parent);
@@ -51,11 +58,6 @@ platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject&
 struct LevelSelectionLayout {
   std::string title;
   int levelCount = 0;
-  // Levels 2 .. levelCount in rows of `columns` from `firstCentre`, `spacing` apart.
-  int columns = 6;
-  platform::Vec2 firstCentre{};
-  platform::Vec2 spacing{140.0f, 130.0f};
-  platform::Vec2 playCentre{};
   std::string playText;
   std::string homeOperation;  // the director's operation back to the menu
 };
@@ -69,9 +71,9 @@ struct LevelSelection {
 };
 
 // The hidden "LevelSelection" panel under `parent`: level 1 is always open and has no button,
-// every other level an open and a locked button in the same place, then the play and home
-// buttons; every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the home
-// operation).
+// every other level an open and a locked button in the same place, in rows of four, then the
+// play and home buttons; every button is bound to `director` ("SaveSelectedLevel", "nextlevel"
+// and the home operation). It calls up the medium rectangle and keeps clear of it.
 LevelSelection buildLevelSelectionPanel(platform::Scene& scene, platform::GameObject& parent,
                                         platform::Component& director,
                                         const LevelSelectionLayout& layout);

@@ -138,8 +138,7 @@ void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::stri
 
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel =
-      titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
   parts.placeLabel = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
                             "You finished", 32.0f, kWhite);
   label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
@@ -154,8 +153,8 @@ void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
 
 void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "RaceFailed", "RACE FAILED",
-                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceFailed", "RACE FAILED",
+                                         Color{1.0f, 0.4f, 0.3f, 1.0f});
   label(parts.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "You left the track!",
         30.0f, kWhite);
   bindButton(colourButton(parts.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
@@ -170,7 +169,7 @@ void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
 
 void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "Paused", "PAUSED", kWhite);
   bindButton(colourButton(parts.scene, panel, "Resume", {kBesideAdX, 300.0f}, {300.0f, 76.0f},
                           "RESUME", kGreen),
              director, "resume");
@@ -199,13 +198,9 @@ void buildLoadingPanel(RaceSceneParts& parts, GameObject& ui) {
 void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   const int count = static_cast<int>(raceLevels().size());
-  // The races after the first in one row.
   const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director,
                                                        {.title = "CHOOSE THE NEXT RACE",
                                                         .levelCount = count,
-                                                        .columns = std::max(1, count),
-                                                        .firstCentre = {220.0f, 330.0f},
-                                                        .playCentre = {640.0f, 560.0f},
                                                         .playText = "RACE",
                                                         .homeOperation = "home"});
   director.Levels = made.open;
