@@ -113,7 +113,7 @@ platform::Text& coinBar(platform::Scene& scene, GameObject& parent, platform::Ve
   platform::Image& bar = block(scene, parent, "CoinBar", centre, size, platform::Color{1.0f});
   bar.sprite = buttonFace(platform::Color{0.05f, 0.06f, 0.1f, 0.8f});
   const float coin = size.y * 0.75f;
-  block(scene, bar.gameObject(), "CoinIcon", {size.y * 0.54f, size.y * 0.5f}, {coin, coin},
+  block(scene, bar.gameObject(), "CoinIcon", {size.y * 0.5f + 2.0f, size.y * 0.5f}, {coin, coin},
         platform::Color{1.0f})
       .sprite = coinIcon();
   // The figure right-aligned in the rest of the plate, clear of the coin.
