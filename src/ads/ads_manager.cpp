@@ -109,22 +109,39 @@ void AdsManager::onCreate() {
 
 void AdsManager::onStart() {
   if (isDuplicate_) return;
-  if (InternetStatus()) {
-    if (platform::AdsSdk* ads = sdk()) {
-      platform::DebugLog* log = &engine().log();
-      // Runs on the SDK's thread: the log is all it touches.
-      ads->initialize([log](const std::vector<AdapterStatus>& adapters) {
-        for (const AdapterStatus& adapter : adapters) {
-          if (adapter.ready)
-            log->write("Adapter: " + adapter.name + " is initialized.");
-          else
-            log->write("Adapter: " + adapter.name + " not ready.");
-        }
-      });
-    }
-    Initializing();
-  }
+  started_ = true;
+  if (!waitingForConsent_) startAds();
   engine().service<platform::Device>().screenNeverSleeps = true;
+}
+
+void AdsManager::startAds() {
+  if (adsStarted_) return;
+  adsStarted_ = true;
+  if (!InternetStatus()) return;
+  if (platform::AdsSdk* ads = sdk()) {
+    platform::DebugLog* log = &engine().log();
+    // Runs on the SDK's thread: the log is all it touches.
+    ads->initialize([log](const std::vector<AdapterStatus>& adapters) {
+      for (const AdapterStatus& adapter : adapters) {
+        if (adapter.ready)
+          log->write("Adapter: " + adapter.name + " is initialized.");
+        else
+          log->write("Adapter: " + adapter.name + " not ready.");
+      }
+    });
+  }
+  Initializing();
+}
+
+void AdsManager::waitForConsent() {
+  if (isDuplicate_ || adsStarted_) return;  // too late to hold anything back
+  waitingForConsent_ = true;
+}
+
+void AdsManager::consentAnswered() {
+  if (!waitingForConsent_) return;
+  waitingForConsent_ = false;
+  if (started_) startAds();
 }
 
 void AdsManager::onUpdate() {
@@ -250,6 +267,7 @@ std::function<void(const AdError&)> AdsManager::failureFor(Handler handler) cons
 }
 
 platform::AdsSdk* AdsManager::sdk() {
+  if (waitingForConsent_) return nullptr;
   if (engine().hasService<platform::AdsSdk>()) return &engine().service<platform::AdsSdk>();
   faults_.write(engine().log(), "AdsManager: no ads SDK in this run; no ad is requested");
   return nullptr;

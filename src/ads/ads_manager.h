@@ -96,6 +96,14 @@ class AdsManager : public platform::Component {
   bool InternetStatus();
   void Initializing();
 
+  // The player's consent. While the start-up screen waits for a first answer nothing reaches the
+  // ads SDK: it is not initialized and nothing is requested, so no ad can show over the consent
+  // page. The screen holds the manager before the scene starts and lets it go with the answer;
+  // the set-up the start would have made is made then.
+  void waitForConsent();
+  void consentAnswered();
+  bool waitingForConsent() const { return waitingForConsent_; }
+
   // Interstitials.
   void ShowInterstitialAd();
   void DestroyInterstitialAd();
@@ -132,6 +140,9 @@ class AdsManager : public platform::Component {
                                                  const AdEventArgs& args);
 
   // Medium rectangles.
+  // Where the medium rectangle goes on the screen: the corner MediumRectanglePosition names, or
+  // the middle for any other value.
+  platform::AdPosition mediumRectanglePlace() const;
   void ShowMediumRectangleads();
   void HideMediumRectangleAd();
   void DestroyMediumRectangleAd();
@@ -184,8 +195,11 @@ class AdsManager : public platform::Component {
   // SDK callbacks that call `handler` with this manager's sender.
   std::function<void()> eventFor(Handler handler) const;
   std::function<void(const platform::AdError&)> failureFor(Handler handler) const;
-  // The SDK, or null (logged once) when the game runs without one.
+  // The SDK, or null (logged once) when the game runs without one; null, quietly, while the
+  // consent is awaited.
   platform::AdsSdk* sdk();
+  // Initializes the SDK and makes the start-up loads, once a run.
+  void startAds();
   // A tier load: past the gate, destroys what `slot` holds, puts a new ad for the tier's unit
   // there with these handlers (a null `failed` leaves failures unheard) and loads it.
   void loadInterstitialTier(std::shared_ptr<platform::InterstitialAd>& slot, Tier tier,
@@ -210,6 +224,9 @@ class AdsManager : public platform::Component {
   std::shared_ptr<platform::RewardedInterstitialAd> rewardedInterstitialOnShow_;
 
   bool isDuplicate_ = false;
+  bool started_ = false;     // the start has run
+  bool adsStarted_ = false;  // the SDK has been initialized (or the gate refused it)
+  bool waitingForConsent_ = false;
   platform::OneTimeLog faults_;
 };
 

@@ -39,7 +39,7 @@ const std::array<BannerPlace, 10>& bannerPlaces() {
   return places;
 }
 
-AdPosition mediumRectanglePlace(MediumAdsPosition position) {
+AdPosition placeOf(MediumAdsPosition position) {
   switch (position) {
     case MediumAdsPosition::TopLeft:
       return AdPosition::TopLeft;
@@ -221,10 +221,13 @@ void AdsManager::DestroyMediumRectangleAd() {
     if (*slot) (*slot)->destroy();
 }
 
+AdPosition AdsManager::mediumRectanglePlace() const {
+  return placeOf(adUnits.mediumRectangleIds.MediumRectanglePosition);
+}
+
 void AdsManager::LoadMediumRectangle() {
   if (!adUnits.mediumRectangleIds.IsShowMediumRectangleAds || !InternetStatus()) return;
-  LoadMediumRectangle(AdSize::mediumRectangle(),
-                      mediumRectanglePlace(adUnits.mediumRectangleIds.MediumRectanglePosition));
+  LoadMediumRectangle(AdSize::mediumRectangle(), mediumRectanglePlace());
 }
 
 void AdsManager::LoadMediumRectangle(AdSize size, AdPosition position) {

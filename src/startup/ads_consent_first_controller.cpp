@@ -50,6 +50,11 @@ void AdsConsentFirstController::setShown(GameObject* panel, bool shown, const ch
   platform::showOrLog(engine().log(), "AdsConsentFirstController", panel, shown, fieldName);
 }
 
+void AdsConsentFirstController::onCreate() {
+  if (engine().settings().getInt(keys::ConsentAd, 0) == 0 && AdsManager::Instance != nullptr)
+    AdsManager::Instance->waitForConsent();
+}
+
 void AdsConsentFirstController::onStart() {
   platform::Settings& settings = engine().settings();
   if (settings.getInt(keys::ConsentAd, 0) != 0) {
@@ -80,6 +85,8 @@ void AdsConsentFirstController::Okbutton() {
   setShown(consentad_untickpanel, false, "consentad_untickpanel");
   setShown(consenttad_tickpanel, false, "consenttad_tickpanel");
   engine().settings().setInt(keys::ConsentAd, 1);
+  // Answered: the ads the start-up held back are set up now, before the hand-over asks for one.
+  if (AdsManager::Instance != nullptr) AdsManager::Instance->consentAnswered();
   startSequence(WaitForMainMenu());
 }
 

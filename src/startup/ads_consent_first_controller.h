@@ -24,6 +24,9 @@ class AdsConsentFirstController : public platform::Component {
   // The maker's page of games, opened by the "more" button.
   std::string DeveloperPageLink;
 
+  // On a first run (no answer stored) the ad manager is held before anything starts: no ad may
+  // be asked for while the consent page waits for the player.
+  void onCreate() override;
   void onStart() override;
 
   void On_tickbutton();

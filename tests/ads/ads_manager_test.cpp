@@ -61,6 +61,48 @@ TEST_F(AdsManagerTest, InitializationLogsEachAdapterInTheOrderGiven) {
   EXPECT_LT(at("Adapter: second is initialized."), at("Adapter: third not ready."));
 }
 
+// Held for the player's consent (a first run's consent page): nothing reaches the SDK, whatever
+// asks, until the answer; then the start-up set-up is made, once.
+TEST_F(AdsManagerTest, HeldForConsentItReachesNothingOfTheSdkUntilTheAnswer) {
+  start([](AdsManager& held) { held.waitForConsent(); });
+  frames(30);
+  EXPECT_TRUE(device().screenNeverSleeps);  // no ad of its own
+  manager->ShowBannerads("TopRight");
+  manager->ShowMediumRectangleads();
+  manager->ShowInterstitialAd();
+  manager->ShowAllRewardedAd();
+  manager->Initializing();
+  EXPECT_EQ(allRequests(*sdk), 0);
+  sdk->completeInitialization({{"early", true}});
+  EXPECT_EQ(log.count("Adapter: early"), 0u);  // the SDK was never initialized
+  EXPECT_EQ(log.count("no ads SDK"), 0u);      // and the run does not call it missing
+
+  manager->consentAnswered();
+  EXPECT_FALSE(manager->waitingForConsent());
+  for (Format format :
+       {Format::Interstitial, Format::Banner, Format::MediumRectangle, Format::Rewarded})
+    EXPECT_EQ(requests(format, kHigh), 1) << static_cast<int>(format);
+  sdk->completeInitialization({{"adapter", true}});
+  EXPECT_EQ(log.count("Adapter: adapter is initialized."), 1u);
+  // A second answer, or a late hold, changes nothing.
+  manager->consentAnswered();
+  manager->waitForConsent();
+  EXPECT_FALSE(manager->waitingForConsent());
+  frames(30);
+  EXPECT_EQ(allRequests(*sdk), 4);
+}
+
+// An answer before the scene starts leaves the start as it always was.
+TEST_F(AdsManagerTest, AnsweredBeforeTheStartTheManagerStartsAsUsual) {
+  start([](AdsManager& held) {
+    held.waitForConsent();
+    held.consentAnswered();
+  });
+  EXPECT_EQ(requests(Format::Interstitial, kHigh), 1);
+  frames(30);
+  EXPECT_EQ(allRequests(*sdk), 4);
+}
+
 struct GateCase {
   int systemMB;
   int graphicsMB;

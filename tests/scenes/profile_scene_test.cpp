@@ -17,11 +17,14 @@
 #include "platform/device/device.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/store/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/build_list.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/car_paints.h"
@@ -214,6 +217,112 @@ TEST_F(ProfileScene, TheCarSelectionPagesRoundTheRowWithFiguresAndPrices) {
                   static_cast<float>(cars.back().acceleration) / 10.0f);
   press("Canvas/PanelCarSelection/Next");
   EXPECT_EQ(selection->current_car, 0);
+}
+
+// The rows of a stats panel: each figure's name, read off its label, with its bar's fill.
+std::vector<std::pair<std::string, float>> figureRows(const GameObject& panel) {
+  std::vector<std::pair<std::string, float>> rows;
+  for (const GameObject* child : panel.children()) {
+    const GameObject* bar = panel.findChild(child->name + " bar");
+    const auto* name = child->getComponent<platform::Text>();
+    if (bar == nullptr || name == nullptr || bar->findChild("Value") == nullptr) continue;
+    rows.emplace_back(name->text,
+                      bar->findChild("Value")->getComponent<platform::Image>()->fillAmount());
+  }
+  return rows;
+}
+
+// The same figures of the same car read the same in the profile as in the menu's showroom.
+TEST_F(ProfileScene, TheCarFiguresGoByTheShowroomsNamesAndShowTheShowroomsValues) {
+  const auto& cars = scenes::carCatalogue();
+  engine.loadSceneNow(engine.sceneIndex(scenes::kMainMenu));
+  std::vector<std::vector<std::pair<std::string, float>>> showroom;
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    GameObject* spec = at("Canvas/CarsSelection/Specs/Spec" + std::to_string(i));
+    ASSERT_NE(spec, nullptr);
+    showroom.push_back(figureRows(*spec));
+    ASSERT_EQ(showroom.back().size(), 4u) << cars[i].name;
+  }
+  startReturning();
+  press("Canvas/PanelMainMenu/Cars");
+  GameObject* figures = at("Canvas/PanelCarSelection/Figures");
+  ASSERT_NE(figures, nullptr);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    SCOPED_TRACE(cars[i].name);
+    ASSERT_EQ(selection->current_car, static_cast<int>(i));
+    EXPECT_EQ(figureRows(*figures), showroom[i]);
+    // The car's name heads its figures.
+    EXPECT_TRUE(selection->car_name_text->gameObject().parent() == figures);
+    EXPECT_EQ(selection->car_name_text->text, cars[i].name);
+    press("Canvas/PanelCarSelection/Next");
+  }
+}
+
+// The coin balance carries the menu's round coin, drawn in its own colours, not a flat patch.
+TEST_F(ProfileScene, TheCoinBalanceShowsTheMenusRoundCoin) {
+  engine.loadSceneNow(engine.sceneIndex(scenes::kMainMenu));
+  GameObject* menuCoin = at("Canvas/CoinBar/CoinIcon");
+  ASSERT_NE(menuCoin, nullptr);
+  const std::shared_ptr<platform::Sprite> menuSprite =
+      menuCoin->getComponent<platform::Image>()->sprite;
+  ASSERT_NE(menuSprite, nullptr);
+  startReturning();
+  GameObject* coin = at("OverlayCanvas/CoinBar/CoinIcon");
+  ASSERT_NE(coin, nullptr);
+  const auto* image = coin->getComponent<platform::Image>();
+  ASSERT_NE(image->sprite, nullptr) << "a flat square of colour";
+  EXPECT_EQ(image->color, platform::Color{1.0f});
+  const platform::Texture& ours = *image->sprite->texture();
+  const platform::Texture& menus = *menuSprite->texture();
+  ASSERT_EQ(ours.width(), menus.width());
+  ASSERT_EQ(ours.height(), menus.height());
+  int differing = 0;
+  for (int y = 0; y < ours.height(); ++y)
+    for (int x = 0; x < ours.width(); ++x) differing += ours.getPixel(x, y) != menus.getPixel(x, y);
+  EXPECT_EQ(differing, 0);
+  // Round: clear in the corners, solid in the middle.
+  EXPECT_EQ(ours.getPixel(0, 0).a, 0.0f);
+  EXPECT_EQ(ours.getPixel(ours.width() / 2, ours.height() / 2).a, 1.0f);
+  // Square on its plate, as the menu sets it.
+  const auto* coinRect = coin->getComponent<platform::UiRect>();
+  EXPECT_EQ(coinRect->size.x, coinRect->size.y);
+}
+
+// Every piece of the garage set stands on another or on the floor: the set has no ceiling, so
+// nothing may hang above it (a lamp's box showed as a dark slab at the top of the view).
+TEST_F(ProfileScene, NothingOfTheGarageSetFloats) {
+  startReturning();
+  GameObject* set = at("Set");
+  ASSERT_NE(set, nullptr);
+  struct Box {
+    std::string name;
+    platform::Vec3 low, high;
+  };
+  std::vector<Box> boxes;
+  std::vector<const GameObject*> open{set};
+  while (!open.empty()) {
+    const GameObject* object = open.back();
+    open.pop_back();
+    open.insert(open.end(), object->children().begin(), object->children().end());
+    const auto* renderer = object->getComponent<platform::MeshRenderer>();
+    if (renderer == nullptr) continue;
+    const platform::Vec3 centre = object->transform().position();
+    boxes.push_back({object->name, centre - renderer->size * 0.5f, centre + renderer->size * 0.5f});
+  }
+  ASSERT_GE(boxes.size(), 5u);
+  constexpr float kTouch = 0.01f;
+  for (const Box& box : boxes) {
+    bool resting = false;
+    for (const Box& other : boxes) {
+      if (&other == &box) continue;
+      bool touching = true;
+      for (int axis = 0; axis < 3; ++axis)
+        touching = touching && box.low[axis] <= other.high[axis] + kTouch &&
+                   other.low[axis] <= box.high[axis] + kTouch;
+      resting = resting || touching;
+    }
+    EXPECT_TRUE(resting) << box.name << " floats in the air";
+  }
 }
 
 TEST_F(ProfileScene, BuyingTakesThePriceOrShowsThatTheCoinsDoNotReach) {

@@ -256,12 +256,13 @@ std::optional<platform::Key> keyNamed(std::string_view name) {
   if (name == "right") return Key::Right;
   if (name == "brake") return Key::Brake;
   if (name == "enter") return Key::Enter;
+  if (name == "engine") return Key::Engine;
   return std::nullopt;
 }
 
 Command key() {
   return {"key",
-          "key back|up|down|left|right|brake|enter",
+          "key back|up|down|left|right|brake|enter|engine",
           1,
           1,
           false,

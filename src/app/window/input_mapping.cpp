@@ -60,10 +60,17 @@ std::optional<Key> pressedKeyForKeycode(SDL_Keycode keycode) {
   }
 }
 
+std::optional<Key> pressedKeyForScancode(SDL_Scancode scancode) {
+  if (scancode == SDL_SCANCODE_E) return Key::Engine;
+  return std::nullopt;
+}
+
 std::optional<Key> pressedKeyForButton(SDL_GameControllerButton button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
       return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return Key::Engine;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
       return Key::Back;
@@ -135,7 +142,9 @@ bool InputMapper::handleKey(const SDL_KeyboardEvent& key, bool down, platform::I
     lastDevice_ = InputDevice::Keyboard;
     return true;
   }
-  if (const auto pressed = pressedKeyForKeycode(key.keysym.sym)) {
+  auto pressed = pressedKeyForScancode(key.keysym.scancode);
+  if (!pressed) pressed = pressedKeyForKeycode(key.keysym.sym);
+  if (pressed) {
     // A key held down repeats; the back key must not quit twice over.
     if (down && key.repeat == 0) input.press(*pressed);
     lastDevice_ = InputDevice::Keyboard;

@@ -25,7 +25,9 @@ enum class InputDevice { Keyboard, Controller };
 std::optional<platform::Key> heldKeyForScancode(SDL_Scancode scancode);
 // Keys that press once: Escape (and a phone's back key) is the back key, Enter confirms.
 std::optional<platform::Key> pressedKeyForKeycode(SDL_Keycode keycode);
-// Controller buttons that press once: A confirms, B and Back go back.
+// Keys that press once found by position, beside the driving keys: E switches the engine.
+std::optional<platform::Key> pressedKeyForScancode(SDL_Scancode scancode);
+// Controller buttons that press once: A confirms, B and Back go back, Y switches the engine.
 std::optional<platform::Key> pressedKeyForButton(SDL_GameControllerButton button);
 // Controller buttons held: the D-pad steers like the arrows, X and the left shoulder brake.
 std::optional<platform::Key> heldKeyForButton(SDL_GameControllerButton button);
@@ -61,7 +63,7 @@ class InputMapper {
   bool held(platform::Key key) const;
 
  private:
-  static constexpr int kHeldKeys = 7;  // every platform::Key
+  static constexpr int kHeldKeys = 8;  // every platform::Key
   struct Controller {
     float stickX = 0.0f;
     float stickY = 0.0f;  // down positive, as SDL reports it

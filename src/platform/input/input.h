@@ -9,7 +9,8 @@
 
 namespace vondra::platform {
 
-enum class Key { Back, Up, Down, Left, Right, Brake, Enter };
+// Engine: the car's engine switch, pressed once (the on-screen ENGINE button's key).
+enum class Key { Back, Up, Down, Left, Right, Brake, Enter, Engine };
 
 // The pointer's motion over the last frame, in pixels of the 1280 x 720 reference layout:
 // right positive, and up positive (the layout's y grows downwards).
@@ -40,7 +41,7 @@ class Input {
   void beginFrame();
 
  private:
-  static constexpr std::size_t kKeyCount = 7;
+  static constexpr std::size_t kKeyCount = 8;
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   bool queued_[kKeyCount] = {};
   bool down_[kKeyCount] = {};

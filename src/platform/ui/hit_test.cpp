@@ -5,6 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/toggle.h"
@@ -57,10 +59,14 @@ GameObject* hitTest(const Engine& engine, Vec2 screenPoint, Vec2 screenSize) {
   const std::vector<GameObject*> order = uiDrawOrder(engine);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject& object = **it;
-    if (!usableControl<Button>(object) && !usableControl<Toggle>(object) &&
-        !usableControl<InputField>(object))
-      continue;
-    if (screenRectOf(object, screenSize).contains(screenPoint)) return &object;
+    const bool control = usableControl<Button>(object) || usableControl<Toggle>(object) ||
+                         usableControl<InputField>(object);
+    const Image* picture = object.getComponent<Image>();
+    const bool catches = picture != nullptr && picture->enabled() && picture->raycastTarget &&
+                         groupsBlockRaycasts(object);
+    if (!control && !catches) continue;
+    if (!screenRectOf(object, screenSize).contains(screenPoint)) continue;
+    return control ? &object : nullptr;
   }
   return nullptr;
 }

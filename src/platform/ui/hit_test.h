@@ -18,7 +18,8 @@ std::vector<GameObject*> uiDrawOrder(const Engine& engine);
 
 // The top-most (last drawn) object under `screenPoint` carrying a Button, Toggle or InputField
 // the player can use now (see canBeHit), on a screen of `screenSize` pixels; null if none.
-// Only controls are looked for: pictures and texts do not catch the pointer.
+// Pictures and texts do not catch the pointer, except a picture marked as a raycast target: a
+// point on it reaches nothing drawn before it (null unless a control lies over it).
 GameObject* hitTest(const Engine& engine, Vec2 screenPoint, Vec2 screenSize);
 
 }  // namespace vondra::platform

@@ -21,6 +21,9 @@ class Image : public Component {
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   FillMethod fillMethod = FillMethod::None;
   bool fillClockwise = true;
+  // Catches the pointer: a click on it goes to no control drawn under it (a panel's shade
+  // keeps the controls behind it from being pressed through it).
+  bool raycastTarget = false;
 
   float fillAmount() const { return fillAmount_; }
   // Kept in 0..1; NaN reads as 0.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/game_play.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -25,6 +26,26 @@ namespace {
 
 using level_colours::kWhite;
 const Color kPanelButton{0.15f, 0.45f, 0.8f, 0.9f};
+// The engine and seat-belt buttons, down the right above the pedals.
+constexpr platform::Vec2 kEngineCentre{1190.0f, 300.0f};
+constexpr platform::Vec2 kEngineSize{160.0f, 90.0f};
+constexpr platform::Vec2 kBeltCentre{1200.0f, 410.0f};
+constexpr platform::Vec2 kBeltSize{130.0f, 70.0f};
+// The gap between a button and the note beside it.
+constexpr float kNoteGap = 10.0f;
+
+// A note of `size` on a plate of `plate`, level with the button at `buttonCentre` and just left
+// of it, so it reads as that button's.
+GameObject& besideOnTheLeft(LevelSceneBuild& build, GameObject& canvas, std::string name,
+                            platform::Vec2 buttonCentre, platform::Vec2 buttonSize,
+                            platform::Vec2 size, const Color& plate, std::string text) {
+  const platform::Vec2 centre{buttonCentre.x - buttonSize.x * 0.5f - kNoteGap - size.x * 0.5f,
+                              buttonCentre.y};
+  GameObject& note = block(build.scene, canvas, std::move(name), centre, size, plate).gameObject();
+  label(build.scene, note, "Text", size * 0.5f, size - platform::Vec2{20.0f, 8.0f}, std::move(text),
+        24.0f, kWhite);
+  return note;
+}
 
 void buildDrivingControls(LevelSceneBuild& build) {
   GameObject& canvas = canvasObject(build.scene, "DrvCanvas");
@@ -49,48 +70,41 @@ void buildControlPanel(LevelSceneBuild& build) {
   // The engine button shows which face comes next.
   director.run = buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f});
   director.stop = buttonFace(Color{0.8f, 0.2f, 0.15f, 1.0f});
-  GameObject& engine = faceButton(build.scene, canvas, "Engine", {1190.0f, 300.0f}, {160.0f, 90.0f},
-                                  "ENGINE", director.run);
+  GameObject& engine =
+      faceButton(build.scene, canvas, "Engine", kEngineCentre, kEngineSize, "ENGINE", director.run);
   bindButton(engine, director, "StopStartEngine");
+  // E on the keyboard and Y on a controller press it as a click would.
+  engine.addComponent<platform::ButtonShortcut>().key = platform::Key::Engine;
   director.start = &engine;
 
-  GameObject& lock = colourButton(build.scene, canvas, "SeatLock", {1200.0f, 410.0f},
-                                  {130.0f, 70.0f}, "Belt on", kPanelButton);
+  GameObject& lock = colourButton(build.scene, canvas, "SeatLock", kBeltCentre, kBeltSize,
+                                  "Belt on", kPanelButton);
   bindButton(lock, director, "seatLockk");
-  GameObject& unlock = colourButton(build.scene, canvas, "SeatUnlock", {1200.0f, 410.0f},
-                                    {130.0f, 70.0f}, "Belt off", kPanelButton);
+  GameObject& unlock = colourButton(build.scene, canvas, "SeatUnlock", kBeltCentre, kBeltSize,
+                                    "Belt off", kPanelButton);
   bindButton(unlock, director, "seatUnlockk");
   unlock.setActive(false);
   director.lockbtn = &lock;
   director.unlockbtn = &unlock;
-  GameObject& locked = block(build.scene, canvas, "SeatLocked", {640.0f, 300.0f}, {360.0f, 60.0f},
-                             Color{0.1f, 0.5f, 0.2f, 0.85f})
-                           .gameObject();
-  label(build.scene, locked, "Text", {180.0f, 30.0f}, {340.0f, 50.0f}, "Seat belt fastened", 26.0f,
-        kWhite);
-  locked.setActive(false);
-  GameObject& unlocked = block(build.scene, canvas, "SeatUnlocked", {640.0f, 300.0f},
-                               {360.0f, 60.0f}, Color{0.55f, 0.3f, 0.1f, 0.85f})
-                             .gameObject();
-  label(build.scene, unlocked, "Text", {180.0f, 30.0f}, {340.0f, 50.0f}, "Seat belt open", 26.0f,
-        kWhite);
-  unlocked.setActive(false);
-  director.seatLock = &locked;
-  director.seatunlock = &unlocked;
+  // What the belt did, beside the belt button.
+  director.seatLock =
+      &besideOnTheLeft(build, canvas, "SeatLocked", kBeltCentre, kBeltSize, {300.0f, 56.0f},
+                       Color{0.1f, 0.5f, 0.2f, 0.85f}, "Seat belt fastened");
+  director.seatunlock =
+      &besideOnTheLeft(build, canvas, "SeatUnlocked", kBeltCentre, kBeltSize, {300.0f, 56.0f},
+                       Color{0.55f, 0.3f, 0.1f, 0.85f}, "Seat belt open");
+  director.seatLock->setActive(false);
+  director.seatunlock->setActive(false);
 
-  // The hint that goes with the engine button; every panel is drawn over it. The car drives
-  // with the engine off, so it stays up while the stations send the driver on: it keeps below
-  // their messages and the seat belt's note.
-  GameObject& hint = block(build.scene, canvas, "Message", {640.0f, 370.0f}, {520.0f, 56.0f},
-                           Color{0.0f, 0.0f, 0.0f, 0.6f})
-                         .gameObject();
-  label(build.scene, hint, "Text", {260.0f, 28.0f}, {500.0f, 50.0f},
-        "Press ENGINE to start the engine", 26.0f, kWhite);
-  director.message = &hint;
+  // The hint that goes with the engine button, beside it: the car drives with the engine off,
+  // so it may stay up all level, and there it hides neither the car nor the way ahead.
+  director.message =
+      &besideOnTheLeft(build, canvas, "Message", kEngineCentre, kEngineSize, {270.0f, 76.0f},
+                       Color{0.0f, 0.0f, 0.0f, 0.6f}, "Press ENGINE to start the engine");
 
-  bindButton(colourButton(build.scene, canvas, "Help", {80.0f, 250.0f}, {110.0f, 64.0f}, "Help",
-                          kPanelButton),
-             director, "Help");
+  bindButton(
+      colourButton(build.scene, canvas, "Help", kHelpCentre, kHelpSize, "Help", kPanelButton),
+      director, "Help");
   bindButton(colourButton(build.scene, canvas, "Music", {80.0f, 330.0f}, {110.0f, 64.0f}, "Music",
                           kPanelButton),
              director, "ChangeMusic");

@@ -33,7 +33,7 @@ using namespace level_colours;
 void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel =
-      titledCard(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold, kBesideAdX);
+      titledCardBesideAd(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
   label(build.scene, panel, "Reward", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
         kWhite);
   bindButton(colourButton(build.scene, panel, "Next", {kBesideAdX, 420.0f}, {300.0f, 80.0f}, "NEXT",
@@ -51,8 +51,8 @@ void buildCompletePanel(LevelSceneBuild& build) {
 
 void buildFailedPanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
-                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(build.scene, *build.ui, "LevelFailed", "LEVEL FAILED",
+                                         Color{1.0f, 0.4f, 0.3f, 1.0f});
   // The line under the title says why the level failed.
   auto& reason = panel.addComponent<FailReasonLabel>();
   reason.fallback = "Try again!";
@@ -87,7 +87,7 @@ void buildHud(LevelSceneBuild& build) {
 
 void buildPausePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  GameObject& panel = titledCard(build.scene, *build.ui, "Pause", "PAUSED", kWhite, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(build.scene, *build.ui, "Pause", "PAUSED", kWhite);
   bindButton(colourButton(build.scene, panel, "Resume", {kBesideAdX, 330.0f}, {300.0f, 80.0f},
                           "RESUME", kGreen),
              director, "Resume");
@@ -120,14 +120,10 @@ void buildLoadingPanel(LevelSceneBuild& build) {
 
 void buildLevelSelection(LevelSceneBuild& build) {
   GamePlay& director = build.director;
-  // The levels after the first in rows of six.
   const LevelSelection made =
       buildLevelSelectionPanel(build.scene, *build.ui, director,
                                {.title = "CHOOSE THE NEXT " + build.design.mode + " LEVEL",
                                 .levelCount = build.design.levelCount,
-                                .columns = 6,
-                                .firstCentre = {290.0f, 270.0f},
-                                .playCentre = {640.0f, 620.0f},
                                 .playText = "PLAY",
                                 .homeOperation = "MainMenu"});
   director.Levels = made.open;
@@ -201,11 +197,16 @@ GameObject& addLevelWords(LevelSceneBuild& build, int number, const std::string&
                            {640.0f, 380.0f}, {560.0f, 200.0f}, objective, 30.0f, kWhite)
                          .gameObject();
   text.setActive(false);
-  // Above the pedals and clear of the steering on the left, so it covers no control.
+  // Beside the Help button, level with its top: it covers no control, no other note and neither
+  // the car in the middle nor the guidance arrow over it.
+  const platform::Vec2 size{340.0f, 100.0f};
+  const platform::Vec2 centre{kHelpCentre.x + kHelpSize.x * 0.5f + 10.0f + size.x * 0.5f,
+                              kHelpCentre.y - kHelpSize.y * 0.5f + size.y * 0.5f};
   GameObject& plaque = block(build.scene, *build.helpHolder, "Help" + std::to_string(number),
-                             {640.0f, 450.0f}, {640.0f, 90.0f}, Color{0.05f, 0.2f, 0.4f, 0.9f})
+                             centre, size, Color{0.05f, 0.2f, 0.4f, 0.9f})
                            .gameObject();
-  label(build.scene, plaque, "Text", {320.0f, 45.0f}, {620.0f, 80.0f}, help, 26.0f, kWhite);
+  label(build.scene, plaque, "Text", size * 0.5f, size - platform::Vec2{20.0f, 10.0f}, help, 24.0f,
+        kWhite);
   plaque.setActive(false);
   build.director.HelpPlaques.push_back(&plaque);
   return text;

@@ -1,5 +1,6 @@
 #include "scenes/level/level_panels.h"
 
+#include "ads/beside_medium_rectangle.h"
 #include "ads/big_banner.h"
 #include "ads/laoding_ad.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,15 @@ using namespace level_colours;
 
 const Color kPedal{0.12f, 0.14f, 0.18f, 0.75f};
 
+// Where the level button in `slot` (level 1 in slot 0) stands: rows of four across the card's
+// place beside the medium rectangle.
+platform::Vec2 levelButtonCentre(int slot) {
+  constexpr int kColumns = 4;
+  const float column = static_cast<float>(slot % kColumns);
+  const float row = static_cast<float>(slot / kColumns);
+  return {kBesideAdX + (column - 1.5f) * 150.0f, 300.0f + row * 115.0f};
+}
+
 }  // namespace
 
 GameObject& colourButton(platform::Scene& scene, GameObject& parent, std::string name,
@@ -28,22 +38,55 @@ GameObject& colourButton(platform::Scene& scene, GameObject& parent, std::string
                     buttonFace(face));
 }
 
-GameObject& titledCard(platform::Scene& scene, GameObject& parent, std::string name,
-                       std::string title, const Color& titleColor, float centreX) {
-  GameObject& panel = menuPanel(scene, parent, std::move(name), kShade);
+namespace {
+
+const Color kCardFace{0.09f, 0.12f, 0.18f, 0.95f};
+
+// A full-screen panel over the level, whose shade takes the clicks on it: the level's own
+// buttons it dims behind it cannot be pressed through it.
+GameObject& shadedPanel(platform::Scene& scene, GameObject& parent, std::string name,
+                        const Color& shade) {
+  GameObject& panel = menuPanel(scene, parent, std::move(name), shade);
+  panel.getComponent<platform::Image>()->raycastTarget = true;
+  return panel;
+}
+
+GameObject& cardPanel(platform::Scene& scene, GameObject& parent, std::string name,
+                      std::string title, const Color& titleColor, float centreX, bool besideAd) {
+  GameObject& panel = shadedPanel(scene, parent, std::move(name), kShade);
   // Its top just below the HUD row, whose coins a card beside the medium rectangle reaches.
-  block(scene, panel, "Card", {centreX, 406.0f}, {620.0f, 448.0f},
-        Color{0.09f, 0.12f, 0.18f, 0.95f});
+  block(scene, panel, "Card", {centreX, 406.0f}, {620.0f, 448.0f}, kCardFace);
+  if (besideAd)
+    block(scene, panel, "SideCard", {centreX, 406.0f}, {620.0f, 448.0f}, kCardFace)
+        .gameObject()
+        .setActive(false);
   label(scene, panel, "Title", {centreX, 215.0f}, {580.0f, 70.0f}, std::move(title), 44.0f,
         titleColor);
+  if (besideAd)
+    panel.addComponent<BesideMediumRectangle>().arrangement =
+        BesideMediumRectangle::Arrangement::Card;
   panel.setActive(false);
   return panel;
 }
 
+}  // namespace
+
+GameObject& titledCard(platform::Scene& scene, GameObject& parent, std::string name,
+                       std::string title, const Color& titleColor, float centreX) {
+  return cardPanel(scene, parent, std::move(name), std::move(title), titleColor, centreX, false);
+}
+
+GameObject& titledCardBesideAd(platform::Scene& scene, GameObject& parent, std::string name,
+                               std::string title, const Color& titleColor) {
+  return cardPanel(scene, parent, std::move(name), std::move(title), titleColor, kBesideAdX, true);
+}
+
 GameObject& loadingPanel(platform::Scene& scene, GameObject& parent) {
-  GameObject& panel = menuPanel(scene, parent, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
-  label(scene, panel, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
+  GameObject& panel = shadedPanel(scene, parent, "Loading", Color{0.03f, 0.05f, 0.09f, 1.0f});
+  label(scene, panel, "Text", {kBesideAdX, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
   panel.addComponent<LaodingAd>();
+  panel.addComponent<BesideMediumRectangle>().arrangement =
+      BesideMediumRectangle::Arrangement::Foot;
   panel.setActive(false);
   return panel;
 }
@@ -52,15 +95,13 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
                                         platform::Component& director,
                                         const LevelSelectionLayout& layout) {
   LevelSelection made;
-  GameObject& panel = menuPanel(scene, parent, "LevelSelection", kShade);
-  label(scene, panel, "Title", {640.0f, 150.0f}, {800.0f, 60.0f}, layout.title, 38.0f, kGold);
+  GameObject& panel = shadedPanel(scene, parent, "LevelSelection", kShade);
+  // The title where the cards have theirs, below the HUD row the panel shades.
+  label(scene, panel, "Title", {kBesideAdX, 215.0f}, {620.0f, 60.0f}, layout.title, 38.0f, kGold);
   const auto openFace = buttonFace(kBlue);
   const auto lockedFace = buttonFace(Color{0.2f, 0.2f, 0.22f, 1.0f});
   for (int number = 1; number <= layout.levelCount; ++number) {
-    const int slot = number - 1;
-    const platform::Vec2 centre{
-        layout.firstCentre.x + static_cast<float>(slot % layout.columns) * layout.spacing.x,
-        layout.firstCentre.y + static_cast<float>(slot / layout.columns) * layout.spacing.y};
+    const platform::Vec2 centre = levelButtonCentre(number - 1);
     GameObject& open = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 100.0f},
                                   std::to_string(number), openFace);
     bindButton(open, director, "SaveSelectedLevel");
@@ -73,14 +114,17 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
     made.open.push_back(&open);
     made.locked.push_back(&locked);
   }
-  GameObject& play = colourButton(scene, panel, "Play", layout.playCentre, {300.0f, 80.0f},
-                                  layout.playText, kGreen);
+  GameObject& play = colourButton(scene, panel, "Play", {kBesideAdX - 160.0f, 645.0f},
+                                  {300.0f, 80.0f}, layout.playText, kGreen);
   bindButton(play, director, "nextlevel");
   play.setActive(false);
   made.play = &play;
-  bindButton(colourButton(scene, panel, "Home", {1120.0f, 620.0f}, {200.0f, 64.0f}, "Home", kGrey),
+  bindButton(colourButton(scene, panel, "Home", {kBesideAdX + 170.0f, 645.0f}, {200.0f, 64.0f},
+                          "Home", kGrey),
              director, layout.homeOperation);
   panel.addComponent<bigbanner>();
+  panel.addComponent<BesideMediumRectangle>().arrangement =
+      BesideMediumRectangle::Arrangement::Tiles;
   panel.setActive(false);
   made.panel = &panel;
   return made;

@@ -30,14 +30,26 @@ platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject&
                                    std::string name, platform::Vec2 centre, platform::Vec2 size,
                                    std::string text, const platform::Color& face);
 
-// The middle of a card on a panel that calls up the medium rectangle: in the right half of the
-// layout, clear of the rectangle in its top-left corner at any window size.
+// The level's Help button, at the top of the column of the level's own buttons on the left; the
+// help it brings up opens beside it.
+inline constexpr platform::Vec2 kHelpCentre{80.0f, 250.0f};
+inline constexpr platform::Vec2 kHelpSize{110.0f, 64.0f};
+
+// The middle of a card on a panel that calls up the medium rectangle, as built: in the right
+// part of the layout, clear of the rectangle on the left. The panel's BesideMediumRectangle
+// moves it clear of the rectangle wherever else the ad manager puts it.
 inline constexpr float kBesideAdX = 950.0f;
 
 // A shaded screen with a card centred across at `centreX` and `title` on it, hidden.
 platform::GameObject& titledCard(platform::Scene& scene, platform::GameObject& parent,
                                  std::string name, std::string title,
                                  const platform::Color& titleColor, float centreX = 640.0f);
+// The same for a panel that calls up the medium rectangle: the card at kBesideAdX, a second
+// half ("SideCard") for its buttons when the rectangle stands in the middle, and the panel kept
+// clear of the rectangle. Its words and buttons go at kBesideAdX too.
+platform::GameObject& titledCardBesideAd(platform::Scene& scene, platform::GameObject& parent,
+                                         std::string name, std::string title,
+                                         const platform::Color& titleColor);
 
 // The "Loading" screen with its ad, hidden.
 platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject& parent);
@@ -46,11 +58,6 @@ platform::GameObject& loadingPanel(platform::Scene& scene, platform::GameObject&
 struct LevelSelectionLayout {
   std::string title;
   int levelCount = 0;
-  // Levels 1 .. levelCount in rows of `columns` from `firstCentre`, `spacing` apart.
-  int columns = 6;
-  platform::Vec2 firstCentre{};
-  platform::Vec2 spacing{140.0f, 130.0f};
-  platform::Vec2 playCentre{};
   std::string playText;
   std::string homeOperation;  // the director's operation back to the menu
 };
@@ -64,9 +71,9 @@ struct LevelSelection {
 };
 
 // The hidden "LevelSelection" panel under `parent`: level 1's button, always open, then every
-// other level an open and a locked button in the same place, then the play and home buttons;
-// every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the home
-// operation).
+// other level an open and a locked button in the same place, in rows of four, then the play and
+// home buttons; every button is bound to `director` ("SaveSelectedLevel", "nextlevel" and the
+// home operation). It calls up the medium rectangle and keeps clear of it.
 LevelSelection buildLevelSelectionPanel(platform::Scene& scene, platform::GameObject& parent,
                                         platform::Component& director,
                                         const LevelSelectionLayout& layout);

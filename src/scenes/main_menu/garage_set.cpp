@@ -1,4 +1,4 @@
-// The garage set around the showroom's turntable: floor, walls and ceiling lamps. The panels
+// The garage set around the showroom's turntable: floor, walls and the lights above. The panels
 // carry their own title signs.
 
 #include <memory>
@@ -43,7 +43,6 @@ GameObject& buildGarageTemplate(platform::Scene& scene, GameObject& holder) {
   auto wall = surface("garage wall", Color{0.78f, 0.8f, 0.84f, 1.0f});
   auto stripe = surface("garage stripe", Color{0.95f, 0.55f, 0.1f, 1.0f});
   auto turntable = surface("turntable", Color{0.16f, 0.17f, 0.2f, 1.0f});
-  auto lamp = surface("lamp", Color{1.0f, 0.98f, 0.9f, 1.0f});
 
   piece(scene, garage, "Floor", Shape::Box, {18.0f, 0.2f, 18.0f}, {0.0f, -0.1f, 0.0f}, floor);
   piece(scene, garage, "Turntable", Shape::Cylinder, {7.0f, 0.15f, 7.0f}, {0.0f, 0.075f, 0.0f},
@@ -55,14 +54,11 @@ GameObject& buildGarageTemplate(platform::Scene& scene, GameObject& holder) {
   piece(scene, garage, "RightWall", Shape::Box, {0.3f, 7.0f, 18.0f}, {9.0f, 3.5f, 0.0f}, wall);
   piece(scene, garage, "WallStripe", Shape::Box, {18.0f, 0.4f, 0.32f}, {0.0f, 1.2f, 8.98f}, stripe);
 
+  // The set is open to the sky, so its lamps are lights only: a lamp's box would hang from
+  // nothing, a dark slab at the top of the view whenever a camera looks up at it.
   for (float x : {-4.0f, 0.0f, 4.0f}) {
     GameObject& lampObject = scene.createObject("CeilingLamp", &garage);
     lampObject.transform().localPosition = {x, 6.6f, 0.0f};
-    auto& renderer = lampObject.addComponent<MeshRenderer>();
-    renderer.shape = Shape::Box;
-    renderer.size = {2.4f, 0.1f, 0.6f};
-    renderer.material = lamp;
-    renderer.castShadows = false;
     auto& light = lampObject.addComponent<platform::Light>();
     light.type = platform::Light::Type::Point;
     light.intensity = 0.8f;

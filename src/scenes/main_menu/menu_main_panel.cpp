@@ -82,17 +82,8 @@ void buildMainPanel(MenuParts& parts) {
 
 // The coin balance, in the corner over every panel.
 void buildCoinBar(MenuParts& parts) {
-  platform::Scene& scene = parts.scene;
   // Below the banner strip, level with the panels' title signs.
-  platform::Image& bar =
-      block(scene, parts.canvas, "CoinBar", {1150.0f, 160.0f}, {210.0f, 56.0f}, kWhite);
-  bar.sprite = buttonFace(Color{0.05f, 0.06f, 0.1f, 0.8f});
-  block(scene, bar.gameObject(), "CoinIcon", {30.0f, 28.0f}, {42.0f, 42.0f}, kWhite).sprite =
-      coinIcon();
-  platform::Text& coins =
-      label(scene, bar.gameObject(), "Coins", {122.0f, 28.0f}, {140.0f, 44.0f}, "0", 30.0f, kGold);
-  coins.alignment = platform::Text::Alignment::Right;
-  parts.manager.score = &coins;
+  parts.manager.score = &coinBar(parts.scene, parts.canvas, {1150.0f, 160.0f}, {210.0f, 56.0f});
 }
 
 }  // namespace vondra::scenes

@@ -8,6 +8,7 @@
 #include "menu/ui_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_model.h"
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/main_menu/menu_pictures.h"
@@ -39,23 +40,10 @@ GameObject& carStatsPanel(platform::Scene& scene, GameObject& parent, const Show
   label(scene, panel, "Name", {160.0f, 32.0f}, {300.0f, 44.0f}, car.name, 32.0f, kAccent);
   label(scene, panel, "Price", {160.0f, 72.0f}, {300.0f, 30.0f},
         car.price == 0 ? std::string("Free") : std::to_string(car.price) + " coins", 22.0f, kGold);
-  const struct {
-    const char* name;
-    int value;
-  } rows[] = {{"Top speed", car.topSpeed},
-              {"Acceleration", car.acceleration},
-              {"Handling", car.handling},
-              {"Braking", car.braking}};
   float y = 120.0f;
-  for (const auto& row : rows) {
-    label(scene, panel, row.name, {80.0f, y}, {140.0f, 28.0f}, row.name, 18.0f, kWhite).alignment =
-        platform::Text::Alignment::Left;
-    platform::Image& track = block(scene, panel, std::string(row.name) + " bar", {230.0f, y},
-                                   {140.0f, 14.0f}, Color{0.2f, 0.2f, 0.2f, 1.0f});
-    platform::Image& value =
-        block(scene, track.gameObject(), "Value", {70.0f, 7.0f}, {140.0f, 14.0f}, kAccent);
-    value.fillMethod = platform::Image::FillMethod::Horizontal;
-    value.setFillAmount(static_cast<float>(std::clamp(row.value, 0, 10)) / 10.0f);
+  for (const CarFigure figure : kCarFigures) {
+    figureRow(scene, panel, carFigureName(figure), y)
+        .setFillAmount(static_cast<float>(std::clamp(carFigure(car, figure), 0, 10)) / 10.0f);
     y += 44.0f;
   }
   return panel;

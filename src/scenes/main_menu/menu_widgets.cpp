@@ -95,6 +95,35 @@ GameObject& freeCoinsButton(platform::Scene& scene, GameObject& parent, platform
   return button;
 }
 
+platform::Image& figureRow(platform::Scene& scene, GameObject& panel, const std::string& name,
+                           float y) {
+  label(scene, panel, name, {80.0f, y}, {140.0f, 28.0f}, name, 18.0f, platform::Color{1.0f})
+      .alignment = platform::Text::Alignment::Left;
+  platform::Image& track = block(scene, panel, name + " bar", {230.0f, y}, {140.0f, 14.0f},
+                                 platform::Color{0.2f, 0.2f, 0.2f, 1.0f});
+  platform::Image& value = block(scene, track.gameObject(), "Value", {70.0f, 7.0f}, {140.0f, 14.0f},
+                                 platform::Color{0.96f, 0.55f, 0.1f, 1.0f});
+  value.fillMethod = platform::Image::FillMethod::Horizontal;
+  value.setFillAmount(0.0f);
+  return value;
+}
+
+platform::Text& coinBar(platform::Scene& scene, GameObject& parent, platform::Vec2 centre,
+                        platform::Vec2 size) {
+  platform::Image& bar = block(scene, parent, "CoinBar", centre, size, platform::Color{1.0f});
+  bar.sprite = buttonFace(platform::Color{0.05f, 0.06f, 0.1f, 0.8f});
+  const float coin = size.y * 0.75f;
+  block(scene, bar.gameObject(), "CoinIcon", {size.y * 0.5f + 2.0f, size.y * 0.5f}, {coin, coin},
+        platform::Color{1.0f})
+      .sprite = coinIcon();
+  // The figure right-aligned in the rest of the plate, clear of the coin.
+  platform::Text& coins =
+      label(scene, bar.gameObject(), "Coins", {size.x - 88.0f, size.y * 0.5f},
+            {size.x - 70.0f, size.y - 12.0f}, "0", 30.0f, platform::Color{1.0f, 0.82f, 0.2f, 1.0f});
+  coins.alignment = platform::Text::Alignment::Right;
+  return coins;
+}
+
 platform::Text& percentFigure(platform::Scene& scene, GameObject& parent, platform::Vec2 centre,
                               float fontSize, const platform::Color& color) {
   const float box = fontSize * 4.0f;  // room for "100" and more

@@ -48,6 +48,14 @@ inline constexpr platform::Vec2 kBackSize{140.0f, 56.0f};
 // Where a title sign stands, and its size.
 inline constexpr platform::Vec2 kTitleSignCentre{640.0f, 160.0f};
 inline constexpr platform::Vec2 kTitleSignSize{520.0f, 80.0f};
+// A row of a car's stats panel: the figure's name on the left of a 320-wide panel, its bar on
+// the right, at height `y`. The bar's fill (its child "Value", empty at first) is returned.
+platform::Image& figureRow(platform::Scene& scene, platform::GameObject& panel,
+                           const std::string& name, float y);
+// The coin balance: the menu's round coin and the figure, on a dark plate of `size` around
+// `centre`, named "CoinBar"; the figure is returned.
+platform::Text& coinBar(platform::Scene& scene, platform::GameObject& parent, platform::Vec2 centre,
+                        platform::Vec2 size);
 // A loading bar: a dark track with a fill "Fill" growing from the left, empty at first.
 platform::Image& loadingBar(platform::Scene& scene, platform::GameObject& parent,
                             platform::Vec2 centre, platform::Vec2 size,

@@ -9,6 +9,7 @@
 #include "garage/smothlyfollowcam.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_paints.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
@@ -26,22 +27,11 @@ namespace {
 const Color kWhite{1.0f};
 const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
-const Color kCard{0.0f, 0.0f, 0.0f, 0.6f};
 const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
 const Color kGrey{0.4f, 0.4f, 0.45f, 1.0f};
 const Color kArrow{0.2f, 0.22f, 0.28f, 0.9f};
-
-platform::Image& figureBar(platform::Scene& scene, GameObject& box, const char* name, float y) {
-  label(scene, box, name, {80.0f, y}, {140.0f, 28.0f}, name, 19.0f, kWhite).alignment =
-      platform::Text::Alignment::Left;
-  platform::Image& track = block(scene, box, std::string(name) + " bar", {230.0f, y},
-                                 {140.0f, 14.0f}, Color{0.2f, 0.2f, 0.2f, 1.0f});
-  platform::Image& value =
-      block(scene, track.gameObject(), "Value", {70.0f, 7.0f}, {140.0f, 14.0f}, kAccent);
-  value.fillMethod = platform::Image::FillMethod::Horizontal;
-  value.setFillAmount(0.0f);
-  return value;
-}
+// Where the buy and select buttons stand, one in place of the other.
+constexpr Vec2 kChooseCentre{640.0f, 640.0f};
 
 void buildNotEnoughCoins(ProfileParts& parts) {
   platform::Scene& scene = parts.scene;
@@ -65,28 +55,33 @@ void buildCarSelection(ProfileParts& parts) {
   car_selection& selection = parts.selection;
   GameObject& panel =
       menuPanel(scene, parts.canvas, "PanelCarSelection", Color{0.0f, 0.0f, 0.0f, 0.0f});
-  // Titled on a sign below the banner strip, the car's name on a plate under it: the garage
-  // behind is bright, bare words get lost on it.
   titleSign(scene, panel, "CHOOSE YOUR CAR", kAccent);
-  GameObject& namePlate =
-      block(scene, panel, "NamePlate", {640.0f, kTitleSignCentre.y + 76.0f}, {420.0f, 56.0f}, kCard)
-          .gameObject();
-  selection.car_name_text =
-      &label(scene, namePlate, "CarName", {210.0f, 28.0f}, {400.0f, 50.0f}, "", 34.0f, kAccent);
+  // The arrows flank the buy and select buttons along the foot, clear of the car on the
+  // turntable, as in the showroom.
   const auto arrowFace = buttonFace(kArrow);
-  bindButton(
-      faceButton(scene, panel, "Previous", {90.0f, 360.0f}, {110.0f, 110.0f}, "<", arrowFace),
-      selection, "prev_click");
-  bindButton(faceButton(scene, panel, "Next", {820.0f, 360.0f}, {110.0f, 110.0f}, ">", arrowFace),
+  const Vec2 arrowSize{90.0f, 80.0f};
+  bindButton(faceButton(scene, panel, "Previous", {kChooseCentre.x - 220.0f, kChooseCentre.y},
+                        arrowSize, "<", arrowFace),
+             selection, "prev_click");
+  bindButton(faceButton(scene, panel, "Next", {kChooseCentre.x + 220.0f, kChooseCentre.y},
+                        arrowSize, ">", arrowFace),
              selection, "next_click");
 
-  GameObject& figures =
-      block(scene, panel, "Figures", {1090.0f, 330.0f}, {320.0f, 230.0f}, kCard).gameObject();
-  label(scene, figures, "Title", {160.0f, 30.0f}, {300.0f, 36.0f}, "Performance", 24.0f, kGold);
-  selection.img_top_speed = &figureBar(scene, figures, "Top speed", 76.0f);
-  selection.img_boost = &figureBar(scene, figures, "Boost", 116.0f);
-  selection.img_handling = &figureBar(scene, figures, "Handling", 156.0f);
-  selection.img_brake = &figureBar(scene, figures, "Brakes", 196.0f);
+  // The car's name over its figures on one plate beside the car, with the showroom's names for
+  // the showroom's figures.
+  platform::Image& figures =
+      block(scene, panel, "Figures", {1090.0f, 360.0f}, {320.0f, 240.0f}, kWhite);
+  figures.sprite = plateFace(Color{0.04f, 0.05f, 0.09f, 0.8f});
+  GameObject& card = figures.gameObject();
+  selection.car_name_text =
+      &label(scene, card, "CarName", {160.0f, 34.0f}, {300.0f, 44.0f}, "", 32.0f, kAccent);
+  platform::Image** bars[] = {&selection.img_top_speed, &selection.img_boost,
+                              &selection.img_handling, &selection.img_brake};
+  float y = 86.0f;
+  for (std::size_t i = 0; i < std::size(kCarFigures); ++i) {
+    *bars[i] = &figureRow(scene, card, carFigureName(kCarFigures[i]), y);
+    y += 40.0f;
+  }
 
   // The padlock on the turntable before a car not yet bought, over its price.
   platform::Image& lock = block(scene, panel, "Lock", {640.0f, 480.0f}, {90.0f, 90.0f}, kWhite);
@@ -94,12 +89,12 @@ void buildCarSelection(ProfileParts& parts) {
   selection.lock_ing = &lock.gameObject();
   selection.amount =
       &label(scene, panel, "Amount", {640.0f, 560.0f}, {300.0f, 44.0f}, "", 34.0f, kGold);
-  GameObject& buy = faceButton(scene, panel, "Buy", {640.0f, 640.0f}, {300.0f, 80.0f}, "BUY",
+  GameObject& buy = faceButton(scene, panel, "Buy", kChooseCentre, {300.0f, 80.0f}, "BUY",
                                buttonFace(Color{0.9f, 0.6f, 0.1f, 1.0f}));
   bindButton(buy, selection, "buy_click");
   selection.buy_btn = &buy;
-  GameObject& choose = faceButton(scene, panel, "Select", {640.0f, 640.0f}, {300.0f, 80.0f},
-                                  "SELECT", buttonFace(kGreen));
+  GameObject& choose = faceButton(scene, panel, "Select", kChooseCentre, {300.0f, 80.0f}, "SELECT",
+                                  buttonFace(kGreen));
   bindButton(choose, selection, "select_click");
   selection.play = &choose;
   bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
@@ -109,19 +104,30 @@ void buildCarSelection(ProfileParts& parts) {
   parts.menu.Panel_car_selcetion = &panel;
 }
 
-// A row-by-row grid of colour buttons, each storing its palette index through `operation`.
+// The paint tools' plates, on the right of the garage.
+constexpr float kToolsCentreX = 1080.0f;
+constexpr float kToolsWidth = 340.0f;
+constexpr float kToolsTop = 104.0f;
+constexpr float kToolsHeight = 128.0f;
+constexpr float kPickerTop = kToolsTop + kToolsHeight + 10.0f;
+// Light enough that the black swatch stands out on it.
+const Color kPlate{0.2f, 0.22f, 0.28f, 0.9f};
+
+// A row-by-row grid of colour buttons on a plate of its own under the tools, each storing its
+// palette index through `operation`.
 GameObject& picker(ProfileParts& parts, GameObject& parent, const std::string& name,
                    const std::vector<Color>& palette, const char* operation) {
   platform::Scene& scene = parts.scene;
   const float rows = static_cast<float>((palette.size() + 3) / 4);
   const float height = rows * 80.0f + 16.0f;
-  GameObject& box =
-      block(scene, parent, name, {1080.0f, 250.0f + height * 0.5f}, {340.0f, height}, kCard)
-          .gameObject();
+  platform::Image& plate = block(scene, parent, name, {kToolsCentreX, kPickerTop + height * 0.5f},
+                                 {kToolsWidth, height}, kWhite);
+  plate.sprite = plateFace(kPlate);
+  GameObject& box = plate.gameObject();
   const auto swatchFace = buttonFace(kWhite);
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const Vec2 centre{58.0f + static_cast<float>(i % 4) * 75.0f,
-                      58.0f + static_cast<float>(i / 4) * 80.0f};
+                      48.0f + static_cast<float>(i / 4) * 80.0f};
     GameObject& swatch = buttonAt(scene, box, name + std::to_string(i), centre, {62.0f, 62.0f});
     auto& face = swatch.addComponent<platform::Image>();
     face.sprite = swatchFace;
@@ -137,16 +143,22 @@ void buildPaintGarage(ProfileParts& parts) {
   car_modification& garage = parts.garage;
   GameObject& panel = menuPanel(scene, parts.canvas, "PanelGarage", Color{0.0f, 0.0f, 0.0f, 0.0f});
   titleSign(scene, panel, "PAINT SHOP", kAccent);
+  // The hint heads the plate the part buttons stand on; the chosen part's colours open on a
+  // plate below it.
+  platform::Image& tools =
+      block(scene, panel, "Tools", {kToolsCentreX, kToolsTop + kToolsHeight * 0.5f},
+            {kToolsWidth, kToolsHeight}, kWhite);
+  tools.sprite = plateFace(kPlate);
+  label(scene, tools.gameObject(), "Hint", {kToolsWidth * 0.5f, 28.0f},
+        {kToolsWidth - 24.0f, 30.0f}, "Pick a part, then a colour", 20.0f, kGold);
   const auto tabFace = buttonFace(Color{0.15f, 0.45f, 0.8f, 1.0f});
-  bindButton(faceButton(scene, panel, "Body", {985.0f, 190.0f}, {150.0f, 64.0f}, "Body", tabFace),
+  const float tabsY = kToolsTop + 86.0f;
+  bindButton(faceButton(scene, panel, "Body", {kToolsCentreX - 85.0f, tabsY}, {150.0f, 60.0f},
+                        "Body", tabFace),
              garage, "click_car_clr");
-  bindButton(
-      faceButton(scene, panel, "Mirrors", {1175.0f, 190.0f}, {150.0f, 64.0f}, "Mirrors", tabFace),
-      garage, "click_mirror_clr");
-  GameObject& hint =
-      block(scene, panel, "Hint", {1080.0f, 130.0f}, {340.0f, 34.0f}, kCard).gameObject();
-  label(scene, hint, "Text", {170.0f, 17.0f}, {320.0f, 30.0f}, "Pick a part, then a colour", 20.0f,
-        kGold);
+  bindButton(faceButton(scene, panel, "Mirrors", {kToolsCentreX + 85.0f, tabsY}, {150.0f, 60.0f},
+                        "Mirrors", tabFace),
+             garage, "click_mirror_clr");
   garage.panel_car_color = &picker(parts, panel, "BodyColours", bodyPaints(), "Set_car_colors");
   garage.panel_mirror_color =
       &picker(parts, panel, "MirrorColours", mirrorPaints(), "Set_mirror_colors");

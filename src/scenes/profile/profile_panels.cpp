@@ -112,16 +112,10 @@ void buildHeader(ProfileParts& parts) {
   menu.Panel_header = &header;
 }
 
-// Over every panel, so a purchase shows its price coming off at once.
+// Over every panel, so a purchase shows its price coming off at once. The menu's own coin
+// balance: its round coin on the same plate.
 void buildCoinBar(ProfileParts& parts) {
-  platform::Scene& scene = parts.scene;
-  platform::Image& bar = block(scene, parts.overlay, "CoinBar", {1140.0f, 46.0f}, {230.0f, 60.0f},
-                               Color{0.0f, 0.0f, 0.0f, 0.6f});
-  block(scene, bar.gameObject(), "CoinIcon", {32.0f, 30.0f}, {38.0f, 38.0f}, kGold);
-  platform::Text& coins =
-      label(scene, bar.gameObject(), "Coins", {130.0f, 30.0f}, {160.0f, 46.0f}, "0", 30.0f, kGold);
-  coins.alignment = platform::Text::Alignment::Right;
-  parts.menu.Cash_text = &coins;
+  parts.menu.Cash_text = &coinBar(parts.scene, parts.overlay, {1140.0f, 46.0f}, {230.0f, 60.0f});
 }
 
 void buildMainPanel(ProfileParts& parts) {

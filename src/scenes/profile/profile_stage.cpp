@@ -46,7 +46,7 @@ struct Viewpoint {
   Vec3 look;
 };
 const Viewpoint kViewpoints[] = {
-    {"FrontQuarter", 35.0f, 6.6f, 1.9f, {0.0f, 0.7f, 0.0f}},
+    {"FrontQuarter", 35.0f, 7.6f, 2.0f, {0.0f, 0.7f, 0.7f}},
     {"Side", 90.0f, 6.2f, 1.4f, {0.0f, 0.7f, 0.0f}},
     {"Mirror", 55.0f, 3.4f, 1.6f, {0.9f, 1.0f, 0.6f}},
     {"RearQuarter", 150.0f, 6.6f, 2.0f, {0.0f, 0.7f, 0.0f}},

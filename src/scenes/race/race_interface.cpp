@@ -161,8 +161,7 @@ void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::stri
 
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel =
-      titledCard(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
   parts.placeLabel = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
                             "You finished", 32.0f, kWhite);
   label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
@@ -177,8 +176,8 @@ void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
 
 void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "RaceFailed", "RACE FAILED",
-                                 Color{1.0f, 0.4f, 0.3f, 1.0f}, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceFailed", "RACE FAILED",
+                                         Color{1.0f, 0.4f, 0.3f, 1.0f});
   label(parts.scene, panel, "Reason", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "You left the track!",
         30.0f, kWhite);
   bindButton(colourButton(parts.scene, panel, "Restart", {kBesideAdX, 420.0f}, {300.0f, 80.0f},
@@ -193,7 +192,7 @@ void buildFailPanel(RaceSceneParts& parts, GameObject& ui) {
 
 // The race ended before the player crossed the line: the place, no coins, the way to race again.
 void buildOverPanel(RaceSceneParts& parts, GameObject& ui) {
-  GameObject& panel = titledCard(parts.scene, ui, "RaceOver", "RACE OVER", kWhite, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceOver", "RACE OVER", kWhite);
   parts.overPlace = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
                            "You finished 4th of 4", 32.0f, kWhite);
   label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f},
@@ -210,7 +209,7 @@ void buildOverPanel(RaceSceneParts& parts, GameObject& ui) {
 
 void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
-  GameObject& panel = titledCard(parts.scene, ui, "Paused", "PAUSED", kWhite, kBesideAdX);
+  GameObject& panel = titledCardBesideAd(parts.scene, ui, "Paused", "PAUSED", kWhite);
   bindButton(colourButton(parts.scene, panel, "Resume", {kBesideAdX, 300.0f}, {300.0f, 76.0f},
                           "RESUME", kGreen),
              director, "resume");
@@ -239,15 +238,11 @@ void buildLoadingPanel(RaceSceneParts& parts, GameObject& ui) {
 void buildLevelSelection(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   const int count = static_cast<int>(raceLevels().size());
-  // Every race in one row across the middle.
-  LevelSelectionLayout layout{.title = "CHOOSE THE NEXT RACE",
-                              .levelCount = count,
-                              .columns = std::max(1, count),
-                              .playCentre = {640.0f, 560.0f},
-                              .playText = "RACE",
-                              .homeOperation = "home"};
-  layout.firstCentre = {640.0f - layout.spacing.x * static_cast<float>(count - 1) * 0.5f, 330.0f};
-  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director, layout);
+  const LevelSelection made = buildLevelSelectionPanel(parts.scene, ui, director,
+                                                       {.title = "CHOOSE THE NEXT RACE",
+                                                        .levelCount = count,
+                                                        .playText = "RACE",
+                                                        .homeOperation = "home"});
   director.Levels = made.open;
   director.LockedLevels = made.locked;
   director.nextBtns = made.play;

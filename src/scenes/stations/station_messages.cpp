@@ -17,10 +17,11 @@ using platform::GameObject;
 namespace {
 GameObject& message(platform::Scene& scene, GameObject& ui, const std::string& name,
                     const std::string& text) {
-  // Below the timer and coins of the HUD row, so the time stays readable under it.
-  platform::Image& plate = block(scene, ui, name, {640.0f, kHudRowY + 74.0f}, {640.0f, 70.0f},
-                                 Color{0.0f, 0.0f, 0.0f, 0.6f});
-  label(scene, plate.gameObject(), "Text", {320.0f, 35.0f}, {620.0f, 60.0f}, text, 34.0f,
+  // Along the foot between the steering buttons and the pedals, under the fuel gauge: clear of
+  // the car and of the guidance arrow over it, and of every other note.
+  platform::Image& plate =
+      block(scene, ui, name, {627.0f, 676.0f}, {550.0f, 52.0f}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+  label(scene, plate.gameObject(), "Text", {275.0f, 26.0f}, {530.0f, 44.0f}, text, 28.0f,
         Color{1.0f, 0.95f, 0.4f, 1.0f});
   plate.gameObject().setActive(false);
   return plate.gameObject();

@@ -9,6 +9,7 @@
 
 #include "app/ui_draw/page_layout_check.h"
 #include "level/fail_reasons.h"
+#include "platform/ui/hit_test.h"
 
 namespace vondra::app {
 namespace {
@@ -49,8 +50,10 @@ class LevelLayout : public PageLayout {
   }
 
   // A level selection as the player meets it: every level open, then every level but the first
-  // locked (an open and a locked button share each place; level 1 is always open).
-  std::vector<Page> levelSelectionPages(const std::string& name, const std::string& panel) {
+  // locked (an open and a locked button share each place; level 1 is always open); with `also`
+  // shown (what stays up under it).
+  std::vector<Page> levelSelectionPages(const std::string& name, const std::string& panel,
+                                        const std::vector<std::string>& also = {}) {
     std::vector<std::string> open;
     std::vector<std::string> locked;
     for (const std::string& child : childrenOf(panel)) {
@@ -58,7 +61,8 @@ class LevelLayout : public PageLayout {
       if (startsWithDigit(own) && own != "1") open.push_back(child);
       if (own.rfind("Locked", 0) == 0) locked.push_back(child);
     }
-    return {{name + " open", {panel}, locked}, {name + " locked", {panel}, open}};
+    return {{name + " open", with({panel}, also), locked},
+            {name + " locked", with({panel}, also), open}};
   }
 
   // Each named page measured on its own.
@@ -96,14 +100,15 @@ TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
          {"DrvCanvas/SteeringWheel", "DrvCanvas/Pause", "Controls/SeatUnlock", "UI/HUD"}},
         {mode + " engine hint and belt", {"Controls/Message", "Controls/SeatLocked", "UI/HUD"}},
         {mode + " belt open", {"Controls/SeatUnlocked", "UI/HUD"}},
-        {mode + " pause", {"UI/Pause"}},
+        // The HUD row stays up under the panels that end or pause a level.
+        {mode + " pause", {"UI/Pause", "UI/HUD"}},
         {mode + " settings", {"UI/Settings"}},
-        {mode + " complete", {"UI/LevelComplete"}},
-        {mode + " failed", {"UI/LevelFailed"}},
+        {mode + " complete", {"UI/LevelComplete", "UI/HUD"}},
+        {mode + " failed", {"UI/LevelFailed", "UI/HUD"}},
         {mode + " loading", {"UI/Loading"}},
         {mode + " level options", {"UI/OptionPanel"}},
     });
-    measureEach(levelSelectionPages(mode + " level selection", "UI/LevelSelection"));
+    measureEach(levelSelectionPages(mode + " level selection", "UI/LevelSelection", {"UI/HUD"}));
     // A level's count of hits left, under the coins.
     for (const std::string& hud : childrenOf("UI/HUD"))
       if (hud.find("/Hits") != std::string::npos)
@@ -129,6 +134,36 @@ TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
     }
     for (const std::string& plaque : childrenOf("UI/HelpPlaques"))
       measureEach({{mode + " help " + plaque, with(kLevelDriving, {{plaque}})}});
+  }
+}
+
+// A panel over the level takes every click on it: the level's own buttons it shades behind it,
+// still shown, cannot be pressed through it (nor reached with Tab), wherever the medium
+// rectangle stands.
+TEST_F(LevelLayout, NoButtonBehindAPanelCanBePressedThroughIt) {
+  for (const LevelScene& scene : kLevelScenes) {
+    SCOPED_TRACE(scene.name);
+    loadScene(scene.index);
+    for (const char* panel : {"UI/Objective", "UI/Pause", "UI/Settings", "UI/LevelComplete",
+                              "UI/LevelFailed", "UI/Loading", "UI/LevelSelection"}) {
+      showOnly(with(kLevelDriving, {std::string(panel)}));
+      for (const RectanglePlace& place : kRectanglePlaces) {
+        AdsManager::Instance->adUnits.mediumRectangleIds.MediumRectanglePosition = place.setting;
+        for (BesideMediumRectangle* beside : engine.componentsOf<BesideMediumRectangle>())
+          if (beside->gameObject().activeInHierarchy()) beside->arrange();
+        for (const std::string& path : kLevelDriving) {
+          GameObject* behind = at(path);
+          if (behind == nullptr || behind->getComponent<platform::Button>() == nullptr) continue;
+          for (const Window& window : kWindows) {
+            const ScreenRect rect = platform::screenRectOf(*behind, window.size);
+            const Vec2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+            EXPECT_NE(platform::hitTest(engine, middle, window.size), behind)
+                << path << " pressed through " << panel << " at " << window.name
+                << ", the medium rectangle " << place.name;
+          }
+        }
+      }
+    }
   }
 }
 

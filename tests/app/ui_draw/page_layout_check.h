@@ -1,6 +1,8 @@
 // Measures what a scene's interface shows, laid out at several window sizes with the interface
 // font: each text set inside its own box at no less than half its size, inside the window's
-// layout, over no other text, and no title or control under the strip where a banner shows.
+// layout, over no other text, and no title or control under the strip where a banner shows. A
+// page that calls up the medium rectangle is measured once for every place the ad manager can
+// put it, its words and controls clear of it there.
 #pragma once
 
 #if defined(VONDRA_HAS_WINDOW)
@@ -12,12 +14,17 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ads/ads_event_executor.h"
+#include "ads/ads_manager.h"
+#include "ads/beside_medium_rectangle.h"
+#include "ads/big_banner.h"
+#include "ads/laoding_ad.h"
 #include "ads/show_medium_rectangle.h"
 #include "app/ui_draw/ad_overlay.h"
 #include "app/ui_draw/text_layout.h"
@@ -51,6 +58,18 @@ inline const Window kWindows[] = {{"1280x720", {1280.0f, 720.0f}},
                                   {"640x360", {640.0f, 360.0f}},
                                   {"2560x1080", {2560.0f, 1080.0f}},
                                   {"1024x768", {1024.0f, 768.0f}}};
+
+// Every place of the medium rectangle: the four corners the manager's setting names, and the
+// middle it takes for any other value.
+struct RectanglePlace {
+  const char* name;
+  MediumAdsPosition setting;
+};
+inline const RectanglePlace kRectanglePlaces[] = {{"top left", MediumAdsPosition::TopLeft},
+                                                  {"top right", MediumAdsPosition::TopRight},
+                                                  {"bottom left", MediumAdsPosition::BottomLeft},
+                                                  {"bottom right", MediumAdsPosition::BottomRight},
+                                                  {"middle", static_cast<MediumAdsPosition>(4)}};
 
 inline bool overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -190,8 +209,45 @@ class PageLayout : public ::testing::Test {
     engine.frame(kFrame);
   }
 
-  // Measures the shown page at every window size.
+  // Whether `object` belongs to a panel that calls up the medium rectangle.
+  static bool onAPanelWithTheRectangle(const GameObject& object) {
+    for (const GameObject* up = &object; up != nullptr; up = up->parent())
+      if (up->getComponent<ShowMediumRectangle>() != nullptr ||
+          up->getComponent<LaodingAd>() != nullptr || up->getComponent<bigbanner>() != nullptr)
+        return true;
+    return false;
+  }
+
+  // Whether a panel shown calls up the medium rectangle.
+  bool callsUpMediumRectangle() const {
+    return engine.findObjectOfType<ShowMediumRectangle>() != nullptr ||
+           engine.findObjectOfType<LaodingAd>() != nullptr ||
+           engine.findObjectOfType<bigbanner>() != nullptr;
+  }
+
+  // Measures the shown page at every window size; a page that calls up the medium rectangle
+  // at every place of it, laid out again for each as the panel is when it is shown.
   void measure(const std::string& page) {
+    if (!callsUpMediumRectangle()) {
+      measureAt(page, std::nullopt);
+      return;
+    }
+    AdsManager* manager = AdsManager::Instance;
+    ASSERT_NE(manager, nullptr) << page << " calls up the medium rectangle without an ad manager";
+    MediumAdsPosition& setting = manager->adUnits.mediumRectangleIds.MediumRectanglePosition;
+    const MediumAdsPosition before = setting;
+    for (const RectanglePlace& place : kRectanglePlaces) {
+      setting = place.setting;
+      for (BesideMediumRectangle* panel : engine.componentsOf<BesideMediumRectangle>())
+        if (panel->gameObject().activeInHierarchy()) panel->arrange();
+      measureAt(page + ", the medium rectangle " + place.name, manager->mediumRectanglePlace());
+    }
+    setting = before;
+    for (BesideMediumRectangle* panel : engine.componentsOf<BesideMediumRectangle>())
+      if (panel->gameObject().activeInHierarchy()) panel->arrange();
+  }
+
+  void measureAt(const std::string& page, std::optional<platform::AdPosition> rectangle) {
     for (const Window& window : kWindows) {
       SCOPED_TRACE(page + " at " + window.name);
       const platform::CanvasScale scale = platform::canvasScale(window.size);
@@ -199,12 +255,13 @@ class PageLayout : public ::testing::Test {
                               platform::kReferenceWidth * scale.factor,
                               platform::kReferenceHeight * scale.factor};
       const std::vector<ScreenRect> banners = bannerStrip(window.size);
-      // A page that calls up the medium rectangle keeps its words and controls clear of it, in
-      // the corner the ad units place it by default.
+      // A panel that calls up the medium rectangle keeps its words and controls clear of it, so
+      // a click always reaches the control the player sees. (What stays up under the panel, as
+      // the HUD row, may lie under it.)
       std::vector<ScreenRect> rectangles;
-      if (engine.findObjectOfType<ShowMediumRectangle>() != nullptr)
-        rectangles.push_back(bannerRect(platform::AdSize::mediumRectangle(),
-                                        platform::AdPosition::TopLeft, window.size));
+      if (rectangle)
+        rectangles.push_back(
+            bannerRect(platform::AdSize::mediumRectangle(), *rectangle, window.size));
       struct Inked {
         const GameObject* object;
         ScreenRect ink;
@@ -223,8 +280,9 @@ class PageLayout : public ::testing::Test {
             EXPECT_FALSE(overlap(rect, banner))
                 << path << " " << describe(rect) << " under a banner at " << describe(banner);
           for (const ScreenRect& ad : rectangles)
-            EXPECT_FALSE(overlap(rect, ad)) << path << " " << describe(rect)
-                                            << " under the medium rectangle at " << describe(ad);
+            EXPECT_FALSE(onAPanelWithTheRectangle(*command.object) && overlap(rect, ad))
+                << path << " " << describe(rect) << " under the medium rectangle at "
+                << describe(ad);
         }
         if (command.object->getComponent<platform::Button>() != nullptr &&
             std::find(buttons.begin(), buttons.end(), command.object) == buttons.end())
@@ -266,7 +324,8 @@ class PageLayout : public ::testing::Test {
               << path << " \"" << line.text << "\" " << describe(ink)
               << " is printed on nothing: it is lost over whatever the view shows behind it";
           for (const ScreenRect& ad : rectangles)
-            EXPECT_FALSE(!line.text.empty() && overlap(ink, ad))
+            EXPECT_FALSE(!line.text.empty() && onAPanelWithTheRectangle(*command.object) &&
+                         overlap(ink, ad))
                 << path << " \"" << line.text << "\" under the medium rectangle at "
                 << describe(ad);
           for (const Inked& other : inks)

@@ -79,6 +79,29 @@ TEST(KeyMapping, EscapeIsBackEnterConfirmsOthersMeanNothing) {
   EXPECT_EQ(heldKeyForButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Key::Left);
 }
 
+// The engine switch: E by its place beside W A S D (whatever letter a layout prints on it), and
+// a controller's Y; a key held down presses once.
+TEST(KeyMapping, EAndTheControllersYSwitchTheEngine) {
+  EXPECT_EQ(pressedKeyForScancode(SDL_SCANCODE_E), Key::Engine);
+  EXPECT_EQ(pressedKeyForScancode(SDL_SCANCODE_Q), std::nullopt);
+  EXPECT_EQ(heldKeyForScancode(SDL_SCANCODE_E), std::nullopt);
+  EXPECT_EQ(pressedKeyForButton(SDL_CONTROLLER_BUTTON_Y), Key::Engine);
+
+  InputMapper mapper;
+  platform::Input input;
+  // A layout printing another letter there (the keycode) changes nothing.
+  EXPECT_TRUE(mapper.handle(keyEvent(true, SDL_SCANCODE_E, SDLK_PERIOD), input));
+  mapper.handle(keyEvent(true, SDL_SCANCODE_E, SDLK_PERIOD, 1), input);  // repeats
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(Key::Engine));
+  input.beginFrame();
+  EXPECT_FALSE(input.keyDown(Key::Engine));  // pressed once, not once per repeat
+  mapper.handle(keyEvent(false, SDL_SCANCODE_E, SDLK_PERIOD), input);
+  mapper.handle(button(true, SDL_CONTROLLER_BUTTON_Y), input);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(Key::Engine));
+}
+
 TEST(StickValues, TheDeadZoneReadsAsCentreAndTheEndsAsFullTravel) {
   EXPECT_EQ(stickValue(0), 0.0f);
   EXPECT_EQ(stickValue(static_cast<Sint16>(0.19f * 32767)), 0.0f);

@@ -189,6 +189,30 @@ TEST_F(HitTestTest, PassesOverControlsThePlayerCannotUse) {
   EXPECT_EQ(hit({150, 150}), nullptr);
 }
 
+// A picture over everything marked as a raycast target, as a panel's shade: the pointer stops on
+// it and reaches only the controls drawn over it, its own buttons.
+TEST_F(HitTestTest, APictureThatCatchesThePointerHidesWhatLiesBehindIt) {
+  GameObject* shade = engine.activeScene().findPath("Front/Picture");
+  ASSERT_NE(shade, nullptr);
+  GameObject& own =
+      element(engine.activeScene(), *shade, "Own", Anchor::TopLeft, {400, 400}, {100, 100}, {0, 0});
+  own.addComponent<Button>();
+  engine.frame(1.0f / 60);
+  EXPECT_EQ(hit({150, 150}), inner);  // a plain picture lets the pointer through
+  auto* image = shade->getComponent<Image>();
+  image->raycastTarget = true;
+  EXPECT_EQ(hit({150, 150}), nullptr);
+  EXPECT_EQ(hit({50, 50}), nullptr);
+  EXPECT_EQ(hit({450, 450}), &own);
+  // A group that lets the pointer through, or the picture switched off, lets it through.
+  auto& group = shade->addComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+  EXPECT_EQ(hit({150, 150}), inner);
+  group.blocksRaycasts = true;
+  image->setEnabled(false);
+  EXPECT_EQ(hit({150, 150}), inner);
+}
+
 TEST_F(HitTestTest, EqualSortingOrdersKeepSceneOrder) {
   engine.activeScene().findPath("Front")->getComponent<Canvas>()->sortingOrder = 0;
   // Front was made first, so Back is drawn over it now.
