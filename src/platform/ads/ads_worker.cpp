@@ -121,6 +121,8 @@ void AdsWorker::advance(Clock::duration by) {
   if (core_->time != TimeSource::Game || onWorkerThread()) return;
   std::unique_lock lock(core_->mutex);
   if (by > Clock::duration::zero()) core_->gameNow += by;
+  // Most frames nothing falls due: the worker sleeps on, with no thread switch a frame.
+  if (!core_->dueWorkLeft()) return;
   core_->wake.notify_one();
   core_->finished.wait(lock, [&] { return core_->stopping || !core_->dueWorkLeft(); });
 }
