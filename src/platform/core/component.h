@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/handle.h"
 #include "platform/core/sequence.h"
@@ -25,7 +26,10 @@ class Component {
  public:
   Component() = default;
   // A copy (a template copied into the scene) takes the settings, not the engine state.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : enabled_(other.enabled_),
+        overridesUpdate_(other.overridesUpdate_),
+        overridesLateUpdate_(other.overridesLateUpdate_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -75,6 +79,10 @@ class Component {
   friend class Engine;
 
   void refreshRunnable();
+  // Tells the frame's walks, from the concrete type, which per-frame hooks it leaves empty, so
+  // they never visit it for those.
+  template <class T>
+  void noteHooksOf();
 
   GameObject* object_ = nullptr;
   HandleTable::Id handle_{};
@@ -84,6 +92,8 @@ class Component {
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable
   bool released_ = false;      // released at the end of the frame it was destroyed in
   bool runnable_ = false;      // created, started, enabled and active: gets onUpdate
+  // Whether the hook may do something: cleared from the type when it is made, or by the empty
+  // default the first time it runs (a type whose hook could not be told apart at compile time).
   bool overridesUpdate_ = true;
   bool overridesLateUpdate_ = true;
   bool pendingStart_ = false;
@@ -98,6 +108,33 @@ class Component {
 #include "platform/core/game_object.h"
 
 namespace vondra::platform {
+namespace detail {
+// Whether T, or a class between it and Component, declares the hook. A hook that cannot be
+// named from here (declared private, or overloaded) counts as declared: such a type stays on
+// the walk's list and leaves it after its first call of the empty default, if that is what it
+// has.
+template <class T>
+constexpr bool declaresUpdate() {
+  if constexpr (requires { &T::onUpdate; })
+    return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
+  else
+    return true;
+}
+template <class T>
+constexpr bool declaresLateUpdate() {
+  if constexpr (requires { &T::onLateUpdate; })
+    return !std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>;
+  else
+    return true;
+}
+}  // namespace detail
+
+template <class T>
+void Component::noteHooksOf() {
+  overridesUpdate_ = detail::declaresUpdate<T>();
+  overridesLateUpdate_ = detail::declaresLateUpdate<T>();
+}
+
 template <class T>
 T* Component::getComponent() const {
   return object_->getComponent<T>();

@@ -200,6 +200,10 @@ class Engine {
     }
   }
   bool inFrame() const { return inFrame_; }
+  // How many components the onUpdate / onLateUpdate walks visit (released ones included until
+  // step 7 frees them).
+  std::size_t updateWalkLength() const { return updaters_.size(); }
+  std::size_t lateUpdateWalkLength() const { return lateUpdaters_.size(); }
 
   // Engine internals used by GameObject and Component.
   void registerComponent(Component& component);
@@ -248,16 +252,10 @@ class Engine {
   void unloadScene(Scene& scene);
   void buildScene(std::string name, int buildIndex, const std::function<void(Scene&)>& build);
   void compact();
-  // A per-frame hook: what it calls, the flag its empty default clears, its name in a failure.
-  struct FrameHook {
-    void (Component::*call)();
-    bool Component::*overridden;
-    const char* name;
-  };
-  static const FrameHook kUpdate;
-  static const FrameHook kLateUpdate;
-  // Runs `hook` on the runnable ones of `walkers` (updaters_ or lateUpdaters_).
-  void walk(std::vector<Component*>& walkers, const FrameHook& hook);
+  // Runs `Hook` on the runnable ones of `walkers` (updaters_ or lateUpdaters_); `Overrides` is
+  // the flag its empty default clears, `name` the hook's name in a failure.
+  template <void (Component::*Hook)(), bool Component::*Overrides>
+  void walk(std::vector<Component*>& walkers, const char* name);
   // The component behind a handle id, or null once it is gone.
   static Component* componentAt(HandleTable::Id id);
   void searchObjects(const std::function<bool(GameObject&)>& visit) const;
@@ -298,8 +296,8 @@ class Engine {
   bool freePending_ = false;  // released components or objects wait for freeReleased()
   std::vector<Component*> components_;
   mutable std::unordered_map<std::type_index, std::unique_ptr<TypedListBase>> typedLists_;
-  // The components that override onUpdate / onLateUpdate (or have not yet shown they do not),
-  // in creation order: the walks skip the many that never update.
+  // The components whose type overrides onUpdate / onLateUpdate (or has not yet shown it does
+  // not), in creation order: the walks never see the many that never update.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::vector<HandleTable::Id> pendingStarts_;

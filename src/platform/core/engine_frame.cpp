@@ -13,11 +13,6 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
-const Engine::FrameHook Engine::kUpdate{&Component::onUpdate, &Component::overridesUpdate_,
-                                        "onUpdate"};
-const Engine::FrameHook Engine::kLateUpdate{&Component::onLateUpdate,
-                                            &Component::overridesLateUpdate_, "onLateUpdate"};
-
 void Engine::frame(float seconds) {
   inFrame_ = true;
 
@@ -47,14 +42,14 @@ void Engine::frame(float seconds) {
   }
 
   // 4. Updates.
-  walk(updaters_, kUpdate);
+  walk<&Component::onUpdate, &Component::overridesUpdate_>(updaters_, "onUpdate");
 
   // 5. Sequences, then delayed calls.
   runSequences();
   runDelayedCalls();
 
   // 6. Late updates, drawing.
-  walk(lateUpdaters_, kLateUpdate);
+  walk<&Component::onLateUpdate, &Component::overridesLateUpdate_>(lateUpdaters_, "onLateUpdate");
   if (render_) render_();
 
   // 7. Destruction, then a requested load.
@@ -76,8 +71,10 @@ void Engine::frame(float seconds) {
 // Components created during a walk join in the next frame: the walk stops at the count it
 // started with, and a new component is not runnable before its onStart anyway. Nothing is
 // freed during a frame (that waits for step 7), and the lists only grow during the walk; those
-// found not to override the hook (the empty default clears the flag) leave after it.
-void Engine::walk(std::vector<Component*>& walkers, const FrameHook& hook) {
+// found not to override the hook after all (the empty default clears the flag) leave after it.
+// The hook is a template argument so each walk makes a plain virtual call.
+template <void (Component::*Hook)(), bool Component::*Overrides>
+void Engine::walk(std::vector<Component*>& walkers, const char* name) {
   const std::size_t count = walkers.size();
   bool prune = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -85,13 +82,13 @@ void Engine::walk(std::vector<Component*>& walkers, const FrameHook& hook) {
     if (!c->runnable_) continue;
     const Action action(*this, c, hook.name);
     try {
-      (c->*hook.call)();
+      (c->*Hook)();
     } catch (...) {
-      logFailure(*c, hook.name);
+      logFailure(*c, name);
     }
-    prune = prune || !(c->*hook.overridden);
+    prune = prune || !(c->*Overrides);
   }
-  if (prune) std::erase_if(walkers, [&hook](const Component* c) { return !(c->*hook.overridden); });
+  if (prune) std::erase_if(walkers, [](const Component* c) { return !(c->*Overrides); });
 }
 
 }  // namespace vondra::platform

@@ -22,8 +22,9 @@ void Engine::registerComponent(Component& component) {
   component.handle_ = HandleTable::instance().add(&component, HandleKind::Component);
   components_.push_back(&component);
   for (auto& [type, list] : typedLists_) list->add(&component);
-  updaters_.push_back(&component);
-  lateUpdaters_.push_back(&component);
+  // Only those whose type has the hook: the walks never test the many that have neither.
+  if (component.overridesUpdate_) updaters_.push_back(&component);
+  if (component.overridesLateUpdate_) lateUpdaters_.push_back(&component);
   if (building()) return;
   if (component.object_->activeInHierarchy()) activate(component);
 }

@@ -51,6 +51,7 @@ class GameObject {
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.template noteHooksOf<T>();
     attach(std::move(component));
     return ref;
   }
