@@ -80,7 +80,7 @@ void Engine::walk(std::vector<Component*>& walkers, const char* name) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = walkers[i];
     if (!c->runnable_) continue;
-    const Action action(*this, c, hook.name);
+    const Action action(*this, c, name);
     try {
       (c->*Hook)();
     } catch (...) {
