@@ -57,6 +57,8 @@ class InputMapper {
   InputDevice lastDevice() const { return lastDevice_; }
 
   float horizontal() const;
+  // The horizontal axis comes from keys (the keyboard or a D-pad), not a stick.
+  bool horizontalFromKeys() const;
   float vertical() const;
   bool held(platform::Key key) const;
 
@@ -84,6 +86,7 @@ class InputMapper {
   // What apply() last wrote.
   bool written_ = false;
   float writtenHorizontal_ = 0.0f;
+  bool writtenHorizontalFromKeys_ = true;
   float writtenVertical_ = 0.0f;
   bool writtenHeld_[kHeldKeys] = {};
 };

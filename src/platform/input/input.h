@@ -26,6 +26,10 @@ class Input {
   void setHeld(Key key, bool held) { held_[index(key)] = held; }
   float axis(std::string_view name) const;
   void setAxis(std::string_view name, float value);
+  // Keys move an axis from rest to full travel in one step, where a stick or a finger moves it
+  // as far as the hand does; the car eases such steering in. setAxis clears the mark.
+  void setKeyAxis(std::string_view name, float value);
+  bool axisFromKeys(std::string_view name) const;
 
   // The mouse or a finger, in the reference layout (x right, y down). A finger landing is no
   // motion; moves between frames add up to the next frame's "Mouse X" and "Mouse Y".
@@ -45,7 +49,12 @@ class Input {
   bool queued_[kKeyCount] = {};
   bool down_[kKeyCount] = {};
   bool held_[kKeyCount] = {};
-  std::map<std::string, float, std::less<>> axes_;
+  struct Axis {
+    float value = 0.0f;
+    bool fromKeys = false;
+  };
+  void write(std::string_view name, float value, bool fromKeys);
+  std::map<std::string, Axis, std::less<>> axes_;
   bool pointerHeld_ = false;
   Vec2 pointerPosition_{0.0f};
   Vec2 pointerMotion_{0.0f};  // since the last frame began

@@ -26,6 +26,17 @@ constexpr float kHoldBrakeShare = 0.35f;
 constexpr float kEngineBrakeShare = 0.15f;
 // Over the last part of its top speed the engine's pull fades to nothing.
 constexpr float kTopSpeedFade = 0.3f;
+// The engine's pull by road speed, as the low gears give it: a quarter more pulling away,
+// easing to the plain pull by this speed, so a car leaves the line briskly and then settles.
+constexpr float kLaunchPull = 0.25f;
+constexpr float kLaunchEndsAt = 10.0f;  // metres a second
+// The engine takes this long to come up to full pull once the throttle goes down (and lets go
+// at once), so a pressed key launches the car instead of kicking it.
+constexpr float kPullRiseSeconds = 0.25f;
+
+float pullAt(float speed) {
+  return 1.0f + kLaunchPull * std::clamp(1.0f - std::abs(speed) / kLaunchEndsAt, 0.0f, 1.0f);
+}
 
 float fadeTowards(float speed, float limit) {
   if (limit <= 0.0f) return 0.0f;
@@ -84,6 +95,7 @@ void CarController::placeAt(const Vec3& position, const Quat& rotation) {
   lastPosition_ = position;
   speed_ = forwardSpeed_ = 0.0f;
   upsideDownSeconds_ = 0.0f;
+  engineLoad_ = 0.0f;
 }
 
 void CarController::onEnable() {
@@ -103,6 +115,7 @@ void CarController::onDisable() {
   // Let go: nobody drives a disabled car.
   steer = throttle = brake = handbrake = 0.0f;
   steerAngle_ = 0.0f;
+  engineLoad_ = 0.0f;
   for (WheelCollider* wheel : wheels) {
     if (wheel == nullptr) continue;
     wheel->motorTorque = 0.0f;
@@ -134,11 +147,21 @@ void CarController::applyToWheels(float deltaTime) {
   const float turn = steerSpeed * deltaTime;
   steerAngle_ = std::clamp(wishAngle, steerAngle_ - turn, steerAngle_ + turn);
 
+  // The pull comes up over a moment and drops with the throttle; changing direction starts it
+  // from nothing again.
+  const float wanted = std::abs(wishThrottle);
+  const bool forwards = wishThrottle > 0.0f;
+  if (wanted == 0.0f || forwards != engineForward_) engineLoad_ = 0.0f;
+  engineForward_ = forwards;
+  engineLoad_ = std::min(wanted, engineLoad_ + deltaTime / kPullRiseSeconds);
+  const float load = std::copysign(engineLoad_, wishThrottle);
+
   float drive = 0.0f;  // newtons, all driven wheels together
   if (wishThrottle > 0.0f)
-    drive = motorForce * wishThrottle * fadeTowards(forwardSpeed_, maxSpeed);
+    drive = motorForce * load * pullAt(forwardSpeed_) * fadeTowards(forwardSpeed_, maxSpeed);
   else if (wishThrottle < 0.0f)
-    drive = motorForce * wishThrottle * 0.6f * fadeTowards(-forwardSpeed_, maxReverseSpeed);
+    drive = motorForce * load * 0.6f * pullAt(forwardSpeed_) *
+            fadeTowards(-forwardSpeed_, maxReverseSpeed);
 
   float braking = brakeForce * wishBrake;  // newtons, all wheels together
   const bool coasting = wishThrottle == 0.0f;

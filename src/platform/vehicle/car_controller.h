@@ -34,7 +34,8 @@ class CarController : public Component {
   // Handling.
   float maxSpeed = 40.0f;            // metres a second forward
   float maxReverseSpeed = 8.0f;      // metres a second backward
-  float motorForce = 7000.0f;        // newtons at the driven wheels, all together, from rest
+  float motorForce = 7000.0f;        // newtons at the driven wheels, all together, cruising
+                                     // (a little more pulling away)
   float brakeForce = 12000.0f;       // newtons at all wheels together
   float maxSteerAngle = 35.0f;       // degrees, at walking pace
   float highSpeedSteerAngle = 8.0f;  // degrees, at maxSpeed
@@ -72,6 +73,8 @@ class CarController : public Component {
   float speed_ = 0.0f;
   float forwardSpeed_ = 0.0f;
   float steerAngle_ = 0.0f;
+  float engineLoad_ = 0.0f;  // 0..1, the share of the pull the engine gives now
+  bool engineForward_ = false;
   float upsideDownSeconds_ = 0.0f;
   bool haveGroundPlace_ = false;
   Vec3 groundPosition_{0.0f};
