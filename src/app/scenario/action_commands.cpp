@@ -256,12 +256,13 @@ std::optional<platform::Key> keyNamed(std::string_view name) {
   if (name == "right") return Key::Right;
   if (name == "brake") return Key::Brake;
   if (name == "enter") return Key::Enter;
+  if (name == "escape") return Key::Escape;
   return std::nullopt;
 }
 
 Command key() {
   return {"key",
-          "key back|up|down|left|right|brake|enter",
+          "key back|escape|up|down|left|right|brake|enter",
           1,
           1,
           false,

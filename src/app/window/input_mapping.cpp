@@ -50,6 +50,7 @@ std::optional<Key> heldKeyForScancode(SDL_Scancode scancode) {
 std::optional<Key> pressedKeyForKeycode(SDL_Keycode keycode) {
   switch (keycode) {
     case SDLK_ESCAPE:
+      return Key::Escape;
     case SDLK_AC_BACK:
       return Key::Back;
     case SDLK_RETURN:
@@ -65,6 +66,7 @@ std::optional<Key> pressedKeyForButton(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_A:
       return Key::Enter;
     case SDL_CONTROLLER_BUTTON_B:
+      return Key::Escape;
     case SDL_CONTROLLER_BUTTON_BACK:
       return Key::Back;
     default:

@@ -23,9 +23,11 @@ enum class InputDevice { Keyboard, Controller };
 // Keys held for driving: arrows and WASD (by position, so any keyboard layout drives the
 // same), Space brakes.
 std::optional<platform::Key> heldKeyForScancode(SDL_Scancode scancode);
-// Keys that press once: Escape (and a phone's back key) is the back key, Enter confirms.
+// Keys that press once: a phone's back key is the back key (it quits), Escape steps back one
+// step, Enter confirms.
 std::optional<platform::Key> pressedKeyForKeycode(SDL_Keycode keycode);
-// Controller buttons that press once: A confirms, B and Back go back.
+// Controller buttons that press once: A confirms, B steps back as Escape does, Back is the back
+// key.
 std::optional<platform::Key> pressedKeyForButton(SDL_GameControllerButton button);
 // Controller buttons held: the D-pad steers like the arrows, X and the left shoulder brake.
 std::optional<platform::Key> heldKeyForButton(SDL_GameControllerButton button);
@@ -63,7 +65,7 @@ class InputMapper {
   bool held(platform::Key key) const;
 
  private:
-  static constexpr int kHeldKeys = 7;  // every platform::Key
+  static constexpr int kHeldKeys = 8;  // every platform::Key
   struct Controller {
     float stickX = 0.0f;
     float stickY = 0.0f;  // down positive, as SDL reports it

@@ -9,7 +9,9 @@
 
 namespace vondra::platform {
 
-enum class Key { Back, Up, Down, Left, Right, Brake, Enter };
+// Back is the design's back key (a phone's back button, a controller's Back): it quits. Escape
+// is the keyboard's Escape (and a controller's B): one step back, as a desktop means it.
+enum class Key { Back, Up, Down, Left, Right, Brake, Enter, Escape };
 
 // The pointer's motion over the last frame, in pixels of the 1280 x 720 reference layout:
 // right positive, and up positive (the layout's y grows downwards).
@@ -44,7 +46,7 @@ class Input {
   void beginFrame();
 
  private:
-  static constexpr std::size_t kKeyCount = 7;
+  static constexpr std::size_t kKeyCount = 8;
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   bool queued_[kKeyCount] = {};
   bool down_[kKeyCount] = {};
