@@ -14,6 +14,15 @@ namespace vondra::platform {
 namespace {
 
 constexpr std::size_t kFrontWheels = 2;
+// Driving this fast on all four wheels, upright, the car is somewhere good to go back to.
+constexpr float kGoodPlaceSpeed = 2.0f;
+// The place to go back to is one from a second or two before: the very last one may be
+// right at the wall the car then hit.
+constexpr float kGoodPlaceAge = 1.0f;
+// Wedged: this slow with two wheels or more in the air (a kerb under one wheel is no ledge).
+constexpr float kWedgedSpeed = 0.3f;
+// The throttle counts as held from here.
+constexpr float kThrottleHeld = 0.5f;
 // Lying further over than this (the car's up axis this close to level or below) counts as
 // being on its side or roof.
 constexpr float kUprightLimit = 0.3f;
@@ -96,6 +105,8 @@ void CarController::placeAt(const Vec3& position, const Quat& rotation) {
   speed_ = forwardSpeed_ = 0.0f;
   upsideDownSeconds_ = 0.0f;
   engineLoad_ = 0.0f;
+  progressFrom_ = position;
+  stuckFor_ = 0.0f;
 }
 
 void CarController::onEnable() {
@@ -196,24 +207,56 @@ void CarController::watchForRecovery(float deltaTime) {
     recover("fell below the world");
     return;
   }
-  if (groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty() && upright > 0.9f &&
-      finite(position)) {
-    haveGroundPlace_ = true;
-    groundPosition_ = position;
-    groundRotation_ = yawOnly(transform().rotation());
+  const bool allGrounded = groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty();
+  // A place counts once the car drives on from it: standing against a wall is no good place.
+  if (allGrounded && upright > 0.9f && finite(position) &&
+      std::abs(forwardSpeed_) > kGoodPlaceSpeed) {
+    goodPlaceAge_ += deltaTime;
+    if (!haveCandidate_ || goodPlaceAge_ >= kGoodPlaceAge) {
+      if (haveCandidate_) {
+        haveGroundPlace_ = true;
+        groundPosition_ = candidatePosition_;
+        groundRotation_ = candidateRotation_;
+      }
+      haveCandidate_ = true;
+      candidatePosition_ = position;
+      candidateRotation_ = yawOnly(transform().rotation());
+      goodPlaceAge_ = 0.0f;
+    }
   }
   if (upright < kUprightLimit && groundedWheels() == 0)
     upsideDownSeconds_ += deltaTime;
   else
     upsideDownSeconds_ = 0.0f;
-  if (upsideDownSeconds_ >= recoverAfterSeconds) recover("lay on its roof or side");
+  if (upsideDownSeconds_ >= recoverAfterSeconds) {
+    recover("lay on its roof or side");
+    return;
+  }
+  watchForStuck(position, deltaTime);
+}
+
+void CarController::watchForStuck(const Vec3& position, float deltaTime) {
+  const bool pushing = std::abs(throttle) >= kThrottleHeld;
+  const bool wedged = !wheels.empty() && groundedWheels() + 2 <= static_cast<int>(wheels.size()) &&
+                      speed_ < kWedgedSpeed;
+  if ((!pushing && !wedged) || glm::length(position - progressFrom_) > stuckDistance) {
+    progressFrom_ = position;
+    stuckFor_ = 0.0f;
+    return;
+  }
+  stuckFor_ += deltaTime;
+  if (stuckFor_ >= stuckSeconds) recover(pushing ? "was stuck" : "was wedged");
+}
+
+void CarController::resetToRoad() {
+  recover("was reset");
 }
 
 void CarController::recover(const char* why) {
   const Vec3 place = haveGroundPlace_ ? groundPosition_ : transform().position();
   const Quat heading = haveGroundPlace_ ? groundRotation_ : yawOnly(transform().rotation());
   engine().log().write("CarController: " + gameObject().name + " " + why +
-                       "; set back on its wheels");
+                       "; set back on its wheels at its last good place");
   // A little above the ground, so the wheels settle onto it instead of starting in it.
   placeAt(place + Vec3{0.0f, 0.3f, 0.0f}, heading);
 }
