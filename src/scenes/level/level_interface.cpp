@@ -46,15 +46,6 @@ void buildCompletePanel(LevelSceneBuild& build) {
   bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX + 140.0f, 540.0f},
                           {220.0f, 64.0f}, "Home", kGrey),
              director, "MainMenu");
-  // A car wedged somewhere goes back on the road where it last drove well.
-  GameObject& reset = colourButton(build.scene, panel, "ResetCar", {kBesideAdX, 600.0f},
-                                   {300.0f, 44.0f}, "Reset car", kGrey);
-  platform::Engine* engine = &build.scene.engine();
-  reset.getComponent<platform::Button>()->bind([engine] {
-    if (GameObject* car = engine->findWithTag("Player"))
-      if (auto* controller = car->getComponent<platform::CarController>())
-        controller->resetToRoad();
-  });
   panel.addComponent<ShowMediumRectangle>();
   director.levelcomp = &panel;
 }
@@ -107,6 +98,15 @@ void buildPausePanel(LevelSceneBuild& build) {
   bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX, 530.0f}, {300.0f, 64.0f}, "Home",
                           kGrey),
              director, "MainMenu");
+  // A car wedged somewhere goes back on the road where it last drove well.
+  GameObject& reset = colourButton(build.scene, panel, "ResetCar", {kBesideAdX, 600.0f},
+                                   {300.0f, 44.0f}, "Reset car", kGrey);
+  platform::Engine* engine = &build.scene.engine();
+  reset.getComponent<platform::Button>()->bind([engine] {
+    if (GameObject* car = engine->findWithTag("Player"))
+      if (auto* controller = car->getComponent<platform::CarController>())
+        controller->resetToRoad();
+  });
   panel.addComponent<ShowMediumRectangle>();
 }
 
