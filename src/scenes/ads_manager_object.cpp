@@ -2,6 +2,7 @@
 
 #include "ads/ads_event_executor.h"
 #include "ads/ads_manager.h"
+#include "state/desktop_back.h"
 
 namespace vondra::scenes {
 
@@ -52,6 +53,8 @@ platform::GameObject& addAdsManager(platform::Scene& scene) {
   rewardedInterstitial.NormalPricesRewardedInterstitialID = "test/rewardedinterstitial/normal";
 
   object.addComponent<AdsEventExecutor>();
+  // The run-long object also carries the keyboard's Escape.
+  object.addComponent<DesktopBack>();
   return object;
 }
 

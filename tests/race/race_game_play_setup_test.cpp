@@ -80,9 +80,11 @@ TEST_F(RaceSetupScene, CopiesTheCityAtTheOriginAndNamesItselfTheRunningDirector)
 
 TEST_F(RaceSetupScene, AReloadReplacesTheInstanceAndAnEndedSceneLeavesNone) {
   start();
-  RaceGamePlay* first = director;
+  // The new director may reuse the old one's memory: the old one's handle tells them apart.
+  const auto first = director->handle();
   engine.loadSceneNow(kRacingScene);
-  EXPECT_NE(director, first);
+  EXPECT_EQ(first.get(), nullptr) << "the old director went with its scene";
+  EXPECT_NE(director, nullptr);
   EXPECT_EQ(RaceGamePlay::instance, director);
   layout.director = false;
   engine.loadSceneNow(kRacingScene);

@@ -48,6 +48,8 @@ class CrashIntoABlock : public ::testing::Test {
     world->seconds(1.0f);  // settled on its wheels
     // The test drives, not the keys.
     car->getComponent<platform::PlayerDriver>()->setEnabled(false);
+    // It may push against the block for a while: no setting back as a stuck car.
+    car->getComponent<platform::CarController>()->stuckSeconds = 1000.0f;
   }
   void throttle(float amount, float seconds) {
     car->getComponent<platform::CarController>()->throttle = amount;

@@ -257,12 +257,13 @@ std::optional<platform::Key> keyNamed(std::string_view name) {
   if (name == "brake") return Key::Brake;
   if (name == "enter") return Key::Enter;
   if (name == "engine") return Key::Engine;
+  if (name == "escape") return Key::Escape;
   return std::nullopt;
 }
 
 Command key() {
   return {"key",
-          "key back|up|down|left|right|brake|enter|engine",
+          "key back|escape|up|down|left|right|brake|enter|engine",
           1,
           1,
           false,

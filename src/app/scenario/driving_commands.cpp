@@ -91,12 +91,12 @@ Command hold() {
             platform::Input& input = c.session.engine().input();
             for (const DrivingKey& key : held) {
               input.setHeld(key.key, true);
-              if (key.axis != nullptr) input.setAxis(key.axis, key.value);
+              if (key.axis != nullptr) input.setKeyAxis(key.axis, key.value);
             }
             const bool ran = c.runFrames(framesOf(c, *parsePlayableSeconds(a[1])));
             for (const DrivingKey& key : held) {
               input.setHeld(key.key, false);
-              if (key.axis != nullptr) input.setAxis(key.axis, 0.0f);
+              if (key.axis != nullptr) input.setKeyAxis(key.axis, 0.0f);
             }
             return ran ? Outcome::pass() : interrupted();
           }};
@@ -237,14 +237,14 @@ void pressKeysFor(platform::Input& input, const platform::AutoDriver::Wish& wish
   input.setHeld(Key::Down, back && !forward);
   input.setHeld(Key::Left, left);
   input.setHeld(Key::Right, right);
-  input.setAxis(platform::kVerticalAxisName, forward ? 1.0f : back ? -1.0f : 0.0f);
-  input.setAxis(platform::kHorizontalAxisName, left ? -1.0f : right ? 1.0f : 0.0f);
+  input.setKeyAxis(platform::kVerticalAxisName, forward ? 1.0f : back ? -1.0f : 0.0f);
+  input.setKeyAxis(platform::kHorizontalAxisName, left ? -1.0f : right ? 1.0f : 0.0f);
 }
 
 void letGoOfKeys(platform::Input& input) {
   for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) input.setHeld(key, false);
-  input.setAxis(platform::kVerticalAxisName, 0.0f);
-  input.setAxis(platform::kHorizontalAxisName, 0.0f);
+  input.setKeyAxis(platform::kVerticalAxisName, 0.0f);
+  input.setKeyAxis(platform::kHorizontalAxisName, 0.0f);
 }
 
 // The runner's autopilot: the level's guide says where to go, an AutoDriver works out how. With

@@ -50,6 +50,7 @@ std::optional<Key> heldKeyForScancode(SDL_Scancode scancode) {
 std::optional<Key> pressedKeyForKeycode(SDL_Keycode keycode) {
   switch (keycode) {
     case SDLK_ESCAPE:
+      return Key::Escape;
     case SDLK_AC_BACK:
       return Key::Back;
     case SDLK_RETURN:
@@ -72,6 +73,7 @@ std::optional<Key> pressedKeyForButton(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_Y:
       return Key::Engine;
     case SDL_CONTROLLER_BUTTON_B:
+      return Key::Escape;
     case SDL_CONTROLLER_BUTTON_BACK:
       return Key::Back;
     default:
@@ -230,6 +232,12 @@ float InputMapper::horizontal() const {
   return (keys_[slot(Key::Right)] ? 1.0f : 0.0f) - (keys_[slot(Key::Left)] ? 1.0f : 0.0f);
 }
 
+bool InputMapper::horizontalFromKeys() const {
+  if (lastDevice_ != InputDevice::Controller) return true;
+  const Controller* c = activeController();
+  return c == nullptr || c->stickX == 0.0f;
+}
+
 float InputMapper::vertical() const {
   if (lastDevice_ == InputDevice::Controller) {
     if (const Controller* c = activeController()) {
@@ -253,8 +261,17 @@ bool InputMapper::held(Key key) const {
 
 void InputMapper::apply(platform::Input& input) {
   const float h = horizontal();
+  const bool keys = horizontalFromKeys();
   const float v = vertical();
-  if (!written_ || h != writtenHorizontal_) input.setAxis(kHorizontalAxis, writtenHorizontal_ = h);
+  if (!written_ || h != writtenHorizontal_ || keys != writtenHorizontalFromKeys_) {
+    // Keys are eased in by the car; a stick steers as far as it is pushed.
+    if (keys)
+      input.setKeyAxis(kHorizontalAxis, h);
+    else
+      input.setAxis(kHorizontalAxis, h);
+    writtenHorizontal_ = h;
+    writtenHorizontalFromKeys_ = keys;
+  }
   if (!written_ || v != writtenVertical_) input.setAxis(kVerticalAxis, writtenVertical_ = v);
   for (const Key key : kHeldKinds) {
     const bool now = held(key);

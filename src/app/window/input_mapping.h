@@ -23,11 +23,13 @@ enum class InputDevice { Keyboard, Controller };
 // Keys held for driving: arrows and WASD (by position, so any keyboard layout drives the
 // same), Space brakes.
 std::optional<platform::Key> heldKeyForScancode(SDL_Scancode scancode);
-// Keys that press once: Escape (and a phone's back key) is the back key, Enter confirms.
+// Keys that press once: a phone's back key is the back key (it quits), Escape steps back one
+// step, Enter confirms.
 std::optional<platform::Key> pressedKeyForKeycode(SDL_Keycode keycode);
 // Keys that press once found by position, beside the driving keys: E switches the engine.
 std::optional<platform::Key> pressedKeyForScancode(SDL_Scancode scancode);
-// Controller buttons that press once: A confirms, B and Back go back, Y switches the engine.
+// Controller buttons that press once: A confirms, B steps back as Escape does, Back is the back
+// key, Y switches the engine.
 std::optional<platform::Key> pressedKeyForButton(SDL_GameControllerButton button);
 // Controller buttons held: the D-pad steers like the arrows, X and the left shoulder brake.
 std::optional<platform::Key> heldKeyForButton(SDL_GameControllerButton button);
@@ -59,6 +61,8 @@ class InputMapper {
   InputDevice lastDevice() const { return lastDevice_; }
 
   float horizontal() const;
+  // The horizontal axis comes from keys (the keyboard or a D-pad), not a stick.
+  bool horizontalFromKeys() const;
   float vertical() const;
   bool held(platform::Key key) const;
 
@@ -86,6 +90,7 @@ class InputMapper {
   // What apply() last wrote.
   bool written_ = false;
   float writtenHorizontal_ = 0.0f;
+  bool writtenHorizontalFromKeys_ = true;
   float writtenVertical_ = 0.0f;
   bool writtenHeld_[kHeldKeys] = {};
 };

@@ -28,15 +28,28 @@ void Input::pointerMove(Vec2 to) {
 
 float Input::axis(std::string_view name) const {
   auto it = axes_.find(name);
-  return it == axes_.end() ? 0.0f : it->second;
+  return it == axes_.end() ? 0.0f : it->second.value;
+}
+
+bool Input::axisFromKeys(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it != axes_.end() && it->second.fromKeys;
 }
 
 void Input::setAxis(std::string_view name, float value) {
+  write(name, value, false);
+}
+
+void Input::setKeyAxis(std::string_view name, float value) {
+  write(name, value, true);
+}
+
+void Input::write(std::string_view name, float value, bool fromKeys) {
   auto it = axes_.find(name);
   if (it == axes_.end())
-    axes_.emplace(std::string(name), value);
+    axes_.emplace(std::string(name), Axis{value, fromKeys});
   else
-    it->second = value;
+    it->second = Axis{value, fromKeys};
 }
 
 }  // namespace vondra::platform

@@ -9,8 +9,12 @@
 
 namespace vondra::platform {
 
-// Engine: the car's engine switch, pressed once (the on-screen ENGINE button's key).
-enum class Key { Back, Up, Down, Left, Right, Brake, Enter, Engine };
+// Back is the design's back key (a phone's back button, a controller's Back): it quits. Escape
+// is the keyboard's Escape (and a controller's B): one step back, as a desktop means it. Engine:
+// the car's engine switch, pressed once (the on-screen ENGINE button's key).
+enum class Key { Back, Up, Down, Left, Right, Brake, Enter, Engine, Escape };
+// The last of them: the input's tables have a place for each key up to it.
+inline constexpr Key kLastKey = Key::Escape;
 
 // The pointer's motion over the last frame, in pixels of the 1280 x 720 reference layout:
 // right positive, and up positive (the layout's y grows downwards).
@@ -27,6 +31,10 @@ class Input {
   void setHeld(Key key, bool held) { held_[index(key)] = held; }
   float axis(std::string_view name) const;
   void setAxis(std::string_view name, float value);
+  // Keys move an axis from rest to full travel in one step, where a stick or a finger moves it
+  // as far as the hand does; the car eases such steering in. setAxis clears the mark.
+  void setKeyAxis(std::string_view name, float value);
+  bool axisFromKeys(std::string_view name) const;
 
   // The mouse or a finger, in the reference layout (x right, y down). A finger landing is no
   // motion; moves between frames add up to the next frame's "Mouse X" and "Mouse Y".
@@ -41,12 +49,17 @@ class Input {
   void beginFrame();
 
  private:
-  static constexpr std::size_t kKeyCount = 8;
+  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(kLastKey) + 1;
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   bool queued_[kKeyCount] = {};
   bool down_[kKeyCount] = {};
   bool held_[kKeyCount] = {};
-  std::map<std::string, float, std::less<>> axes_;
+  struct Axis {
+    float value = 0.0f;
+    bool fromKeys = false;
+  };
+  void write(std::string_view name, float value, bool fromKeys);
+  std::map<std::string, Axis, std::less<>> axes_;
   bool pointerHeld_ = false;
   Vec2 pointerPosition_{0.0f};
   Vec2 pointerMotion_{0.0f};  // since the last frame began

@@ -14,6 +14,15 @@ namespace vondra::platform {
 namespace {
 
 constexpr std::size_t kFrontWheels = 2;
+// Driving this fast on all four wheels, upright, the car is somewhere good to go back to.
+constexpr float kGoodPlaceSpeed = 2.0f;
+// The place to go back to is one from a second or two before: the very last one may be
+// right at the wall the car then hit.
+constexpr float kGoodPlaceAge = 1.0f;
+// Wedged: this slow with two wheels or more in the air (a kerb under one wheel is no ledge).
+constexpr float kWedgedSpeed = 0.3f;
+// The throttle counts as held from here.
+constexpr float kThrottleHeld = 0.5f;
 // Lying further over than this (the car's up axis this close to level or below) counts as
 // being on its side or roof.
 constexpr float kUprightLimit = 0.3f;
@@ -26,6 +35,17 @@ constexpr float kHoldBrakeShare = 0.35f;
 constexpr float kEngineBrakeShare = 0.15f;
 // Over the last part of its top speed the engine's pull fades to nothing.
 constexpr float kTopSpeedFade = 0.3f;
+// The engine's pull by road speed, as the low gears give it: a quarter more pulling away,
+// easing to the plain pull by this speed, so a car leaves the line briskly and then settles.
+constexpr float kLaunchPull = 0.25f;
+constexpr float kLaunchEndsAt = 10.0f;  // metres a second
+// The engine takes this long to come up to full pull once the throttle goes down (and lets go
+// at once), so a pressed key launches the car instead of kicking it.
+constexpr float kPullRiseSeconds = 0.25f;
+
+float pullAt(float speed) {
+  return 1.0f + kLaunchPull * std::clamp(1.0f - std::abs(speed) / kLaunchEndsAt, 0.0f, 1.0f);
+}
 
 float fadeTowards(float speed, float limit) {
   if (limit <= 0.0f) return 0.0f;
@@ -84,6 +104,9 @@ void CarController::placeAt(const Vec3& position, const Quat& rotation) {
   lastPosition_ = position;
   speed_ = forwardSpeed_ = 0.0f;
   upsideDownSeconds_ = 0.0f;
+  engineLoad_ = 0.0f;
+  progressFrom_ = position;
+  stuckFor_ = 0.0f;
 }
 
 void CarController::onEnable() {
@@ -103,6 +126,7 @@ void CarController::onDisable() {
   // Let go: nobody drives a disabled car.
   steer = throttle = brake = handbrake = 0.0f;
   steerAngle_ = 0.0f;
+  engineLoad_ = 0.0f;
   for (WheelCollider* wheel : wheels) {
     if (wheel == nullptr) continue;
     wheel->motorTorque = 0.0f;
@@ -134,11 +158,21 @@ void CarController::applyToWheels(float deltaTime) {
   const float turn = steerSpeed * deltaTime;
   steerAngle_ = std::clamp(wishAngle, steerAngle_ - turn, steerAngle_ + turn);
 
+  // The pull comes up over a moment and drops with the throttle; changing direction starts it
+  // from nothing again.
+  const float wanted = std::abs(wishThrottle);
+  const bool forwards = wishThrottle > 0.0f;
+  if (wanted == 0.0f || forwards != engineForward_) engineLoad_ = 0.0f;
+  engineForward_ = forwards;
+  engineLoad_ = std::min(wanted, engineLoad_ + deltaTime / kPullRiseSeconds);
+  const float load = std::copysign(engineLoad_, wishThrottle);
+
   float drive = 0.0f;  // newtons, all driven wheels together
   if (wishThrottle > 0.0f)
-    drive = motorForce * wishThrottle * fadeTowards(forwardSpeed_, maxSpeed);
+    drive = motorForce * load * pullAt(forwardSpeed_) * fadeTowards(forwardSpeed_, maxSpeed);
   else if (wishThrottle < 0.0f)
-    drive = motorForce * wishThrottle * 0.6f * fadeTowards(-forwardSpeed_, maxReverseSpeed);
+    drive = motorForce * load * 0.6f * pullAt(forwardSpeed_) *
+            fadeTowards(-forwardSpeed_, maxReverseSpeed);
 
   float braking = brakeForce * wishBrake;  // newtons, all wheels together
   const bool coasting = wishThrottle == 0.0f;
@@ -173,24 +207,56 @@ void CarController::watchForRecovery(float deltaTime) {
     recover("fell below the world");
     return;
   }
-  if (groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty() && upright > 0.9f &&
-      finite(position)) {
-    haveGroundPlace_ = true;
-    groundPosition_ = position;
-    groundRotation_ = yawOnly(transform().rotation());
+  const bool allGrounded = groundedWheels() == static_cast<int>(wheels.size()) && !wheels.empty();
+  // A place counts once the car drives on from it: standing against a wall is no good place.
+  if (allGrounded && upright > 0.9f && finite(position) &&
+      std::abs(forwardSpeed_) > kGoodPlaceSpeed) {
+    goodPlaceAge_ += deltaTime;
+    if (!haveCandidate_ || goodPlaceAge_ >= kGoodPlaceAge) {
+      if (haveCandidate_) {
+        haveGroundPlace_ = true;
+        groundPosition_ = candidatePosition_;
+        groundRotation_ = candidateRotation_;
+      }
+      haveCandidate_ = true;
+      candidatePosition_ = position;
+      candidateRotation_ = yawOnly(transform().rotation());
+      goodPlaceAge_ = 0.0f;
+    }
   }
   if (upright < kUprightLimit && groundedWheels() == 0)
     upsideDownSeconds_ += deltaTime;
   else
     upsideDownSeconds_ = 0.0f;
-  if (upsideDownSeconds_ >= recoverAfterSeconds) recover("lay on its roof or side");
+  if (upsideDownSeconds_ >= recoverAfterSeconds) {
+    recover("lay on its roof or side");
+    return;
+  }
+  watchForStuck(position, deltaTime);
+}
+
+void CarController::watchForStuck(const Vec3& position, float deltaTime) {
+  const bool pushing = std::abs(throttle) >= kThrottleHeld;
+  const bool wedged = !wheels.empty() && groundedWheels() + 2 <= static_cast<int>(wheels.size()) &&
+                      speed_ < kWedgedSpeed;
+  if ((!pushing && !wedged) || glm::length(position - progressFrom_) > stuckDistance) {
+    progressFrom_ = position;
+    stuckFor_ = 0.0f;
+    return;
+  }
+  stuckFor_ += deltaTime;
+  if (stuckFor_ >= stuckSeconds) recover(pushing ? "was stuck" : "was wedged");
+}
+
+void CarController::resetToRoad() {
+  recover("was reset");
 }
 
 void CarController::recover(const char* why) {
   const Vec3 place = haveGroundPlace_ ? groundPosition_ : transform().position();
   const Quat heading = haveGroundPlace_ ? groundRotation_ : yawOnly(transform().rotation());
   engine().log().write("CarController: " + gameObject().name + " " + why +
-                       "; set back on its wheels");
+                       "; set back on its wheels at its last good place");
   // A little above the ground, so the wheels settle onto it instead of starting in it.
   placeAt(place + Vec3{0.0f, 0.3f, 0.0f}, heading);
 }

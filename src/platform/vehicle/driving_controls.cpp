@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/steering_input.h"
 
@@ -33,13 +34,27 @@ void DrivingControls::setHeld(const std::vector<const GameObject*>& held, Vec2 w
   const DrivingInput wanted = drivingInputFrom(*this, SteeringInput::mode, held, wheelDrag);
   Input& input = engine().input();
   // A part no control holds is written once, back to rest, when its control is let go.
-  if (wanted.pedalHeld || wroteVertical_) input.setAxis(kVerticalAxisName, wanted.throttle);
-  if (wanted.steeringHeld || wroteHorizontal_) input.setAxis(kHorizontalAxisName, wanted.steer);
-  const bool braking = wanted.brake > 0.0f;
-  if (braking || wroteBrake_) input.setHeld(Key::Brake, braking);
+  // The brake pedal wins over the accelerator, as a foot on both would.
+  const float vertical = wanted.brake > 0.0f ? -wanted.brake : wanted.throttle;
+  if (wanted.pedalHeld || wroteVertical_) input.setAxis(kVerticalAxisName, vertical);
+  if (wanted.steeringHeld || wroteHorizontal_) {
+    // The buttons are full lock or nothing, as keys are; the wheel turns as far as it is held.
+    if (SteeringInput::mode == SteeringMode::Buttons)
+      input.setKeyAxis(kHorizontalAxisName, wanted.steer);
+    else
+      input.setAxis(kHorizontalAxisName, wanted.steer);
+  }
   wroteVertical_ = wanted.pedalHeld;
   wroteHorizontal_ = wanted.steeringHeld;
-  wroteBrake_ = braking;
+}
+
+void DrivingControls::showReversing(bool reversing) {
+  if (reversing == showingReverse_ || brake == nullptr) return;
+  auto* caption = brake->getComponentInChildren<Text>(true);
+  if (caption == nullptr) return;
+  if (reversing) brakeCaption_ = caption->text;
+  caption->text = reversing ? "R" : brakeCaption_;
+  showingReverse_ = reversing;
 }
 
 void DrivingControls::onEnable() {
@@ -69,8 +84,7 @@ void DrivingControls::release() {
   Input& input = engine().input();
   if (wroteVertical_) input.setAxis(kVerticalAxisName, 0.0f);
   if (wroteHorizontal_) input.setAxis(kHorizontalAxisName, 0.0f);
-  if (wroteBrake_) input.setHeld(Key::Brake, false);
-  wroteVertical_ = wroteHorizontal_ = wroteBrake_ = false;
+  wroteVertical_ = wroteHorizontal_ = false;
 }
 
 }  // namespace vondra::platform

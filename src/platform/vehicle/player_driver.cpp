@@ -5,8 +5,10 @@
 
 #include "platform/core/engine.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/steering_input.h"
+#include "platform/vehicle/steering_ramp.h"
 
 namespace vondra::platform {
 
@@ -14,6 +16,8 @@ namespace {
 
 // Below this forward speed "down" reverses instead of braking.
 constexpr float kReverseBelow = 1.0f;
+// Rolling backwards faster than this counts as reversing too (the pedal would reverse again).
+constexpr float kRollingBack = 0.3f;
 
 float axisValue(const Input& input, std::string_view name) {
   const float value = input.axis(name);
@@ -39,30 +43,46 @@ void PlayerDriver::onUpdate() {
   if (controls != nullptr && !controls->activeInHierarchy()) {
     // Taking control hides the driving controls: no keyboard or controller input either.
     controller->steer = controller->throttle = controller->brake = controller->handbrake = 0.0f;
+    steer_ = 0.0f;
+    reversing_ = false;
     return;
   }
   const Input& input = engine().input();
   const float vertical = axisValue(input, kVerticalAxisName);
-  const float horizontal = SteeringInput::mode == SteeringMode::Tilt
-                               ? axisValue(input, kTiltAxisName)
-                               : axisValue(input, kHorizontalAxisName);
-  controller->steer = horizontal;
+  const bool tilt = SteeringInput::mode == SteeringMode::Tilt;
+  const float wish = tilt ? axisValue(input, kTiltAxisName) : axisValue(input, kHorizontalAxisName);
+  // Keys ease in; a stick, the on-screen wheel and the tilt are as far over as the hand is.
+  steer_ = !tilt && input.axisFromKeys(kHorizontalAxisName)
+               ? rampedSteer(steer_, wish, engine().time().deltaTime)
+               : wish;
+  controller->steer = steer_;
   controller->handbrake = 0.0f;
-  // The brake key (and the on-screen brake pedal) is "down" at full strength.
-  const float pedal = input.key(Key::Brake) ? -1.0f : vertical;
-  if (pedal >= 0.0f) {
-    controller->throttle = pedal;
-    controller->brake = 0.0f;
-  } else if (controller->forwardSpeed() > kReverseBelow) {
+  const float forward = controller->forwardSpeed();
+  bool reversing = false;
+  if (input.key(Key::Brake)) {
+    // The brake key brakes and then holds the car where it stopped (waiting at a line).
     controller->throttle = 0.0f;
-    controller->brake = -pedal;
-  } else {
-    controller->throttle = pedal;
+    controller->brake = 1.0f;
+  } else if (vertical >= 0.0f) {
+    controller->throttle = vertical;
     controller->brake = 0.0f;
+  } else if (forward > kReverseBelow) {
+    controller->throttle = 0.0f;
+    controller->brake = -vertical;
+  } else {
+    controller->throttle = vertical;
+    controller->brake = 0.0f;
+    reversing = true;
   }
+  reversing_ = reversing || forward < -kRollingBack;
+  if (controls != nullptr)
+    if (auto* onScreen = controls->getComponent<DrivingControls>())
+      onScreen->showReversing(reversing_);
 }
 
 void PlayerDriver::onDisable() {
+  steer_ = 0.0f;
+  reversing_ = false;
   if (CarController* controller = car())
     controller->steer = controller->throttle = controller->brake = controller->handbrake = 0.0f;
 }

@@ -12,8 +12,10 @@ class CarController;
 // object) is shown: hidden controls mean the player has no control at all, so the car lets go.
 // With no `controls` set it always drives (the proving ground).
 //
-// Down (or back on the stick, or the brake key and pedal) brakes while the car rolls forward and
-// reverses once it is nearly still.
+// Steering keys ease in (see steering_ramp.h); a stick, the on-screen wheel and the tilt steer
+// directly. Down (back on the stick, the on-screen brake pedal) brakes while the car rolls
+// forward and reverses once it is nearly still; the on-screen pedal then shows so. The brake
+// key brakes and holds the car still.
 class PlayerDriver : public Component {
   VONDRA_COMPONENT(PlayerDriver)
  public:
@@ -22,9 +24,14 @@ class PlayerDriver : public Component {
   void onUpdate() override;
   void onDisable() override;
 
+  // Driving backwards now: reversing, or rolling back.
+  bool reversing() const { return reversing_; }
+
  private:
   CarController* car();
   CarController* car_ = nullptr;
+  float steer_ = 0.0f;
+  bool reversing_ = false;
 };
 
 }  // namespace vondra::platform

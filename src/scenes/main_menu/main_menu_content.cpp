@@ -128,6 +128,7 @@ void buildMainMenuContent(platform::Scene& scene) {
   GameObject& modeLoading = buildLoadingScreens(parts, loadingPictures());
   buildModesAndLevels(parts, kLevels, modeLoading);
   buildCoinBar(parts);
+  buildQuitPrompt(parts);
   wirePanelExits(manager);
 }
 

@@ -41,6 +41,8 @@ platform::GameObject& buildGarageTemplate(platform::Scene& scene, platform::Game
 void buildIntroScreens(MenuParts& parts);
 // The main panel with Play, the sound switch, the links, the free-coins offer and quitting.
 void buildMainPanel(MenuParts& parts);
+// "Quit Vondra?" with Yes and No, which the keyboard's Escape opens over the main panel.
+void buildQuitPrompt(MenuParts& parts);
 // The coin balance in the corner; made after the panels so it is drawn over them.
 void buildCoinBar(MenuParts& parts);
 // The car models on the turntable, the showroom panel and the not-enough-coins message.

@@ -84,14 +84,15 @@ TEST_F(ScenarioDriving, APointerHoldsThePedalItCameDownOnWithoutPressingIt) {
   EXPECT_EQ(session().log().count("accelerate pressed"), 0u);
 }
 
-TEST_F(ScenarioDriving, APointerOnTheBrakeHoldsTheBrakeKey) {
+TEST_F(ScenarioDriving, APointerOnTheBrakePedalIsDown) {
+  // The pedal brakes and then reverses, as "down" does; the brake key would hold the car.
   ASSERT_EQ(run("scene Yard\npointer down 500 600\nframes 1\npointer up\nframes 1"),
             kScenarioPassed)
       << err();
   ASSERT_EQ(readings().size(), 2u);
-  EXPECT_TRUE(readings()[0].keyHeld[4]);
+  EXPECT_FALSE(readings()[0].keyHeld[4]);
   EXPECT_FALSE(readings()[1].keyHeld[4]);
-  EXPECT_EQ(vertical(), (std::vector<float>{0, 0}));
+  EXPECT_EQ(vertical(), (std::vector<float>{-1, 0}));
 }
 
 TEST_F(ScenarioDriving, APointerOnTheWheelSteersByWhereItIs) {

@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1e+15)"},
         SyntaxCase{"BadBool", "expect active Canvas yes", "\"yes\" is not true or false"},
         SyntaxCase{"BadToggle", "toggle Canvas/Sound maybe", "\"maybe\" is not on or off"},
-        SyntaxCase{"BadKey", "key escape", "no key \"escape\""},
+        SyntaxCase{"BadKey", "key tab", "no key \"tab\""},
         SyntaxCase{"BadInt", "set int Count 3000000000",
                    "\"3000000000\" is not a 32-bit whole number"},
         SyntaxCase{"BadDevice", "device memory lots", "memory wants a size in MB"},

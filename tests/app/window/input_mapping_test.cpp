@@ -65,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
       return vondra::test::caseName(SDL_GetScancodeName(info.param.scancode));
     });
 
-TEST(KeyMapping, EscapeIsBackEnterConfirmsOthersMeanNothing) {
-  EXPECT_EQ(pressedKeyForKeycode(SDLK_ESCAPE), Key::Back);
+TEST(KeyMapping, EscapeStepsBackThePhonesBackKeyQuitsEnterConfirms) {
+  EXPECT_EQ(pressedKeyForKeycode(SDLK_ESCAPE), Key::Escape);
   EXPECT_EQ(pressedKeyForKeycode(SDLK_AC_BACK), Key::Back);
   EXPECT_EQ(pressedKeyForKeycode(SDLK_RETURN), Key::Enter);
   EXPECT_EQ(pressedKeyForKeycode(SDLK_KP_ENTER), Key::Enter);
   EXPECT_EQ(pressedKeyForKeycode(SDLK_q), std::nullopt);
   EXPECT_EQ(heldKeyForScancode(SDL_SCANCODE_Q), std::nullopt);
   EXPECT_EQ(pressedKeyForButton(SDL_CONTROLLER_BUTTON_A), Key::Enter);
-  EXPECT_EQ(pressedKeyForButton(SDL_CONTROLLER_BUTTON_B), Key::Back);
+  EXPECT_EQ(pressedKeyForButton(SDL_CONTROLLER_BUTTON_B), Key::Escape);
   EXPECT_EQ(pressedKeyForButton(SDL_CONTROLLER_BUTTON_BACK), Key::Back);
   EXPECT_EQ(heldKeyForButton(SDL_CONTROLLER_BUTTON_X), Key::Brake);
   EXPECT_EQ(heldKeyForButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Key::Left);
@@ -137,17 +137,34 @@ TEST(InputMapper, HeldArrowsBecomeAxesAndHeldKeysUntilReleased) {
   EXPECT_FALSE(input.key(Key::Brake));
 }
 
-TEST(InputMapper, EscapePressesBackOnceForTheNextFrameEvenWhenHeld) {
+TEST(InputMapper, EscapePressesOnceForTheNextFrameEvenWhenHeld) {
   InputMapper mapper;
   platform::Input input;
   mapper.handle(keyEvent(true, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), input);
-  EXPECT_FALSE(input.keyDown(Key::Back));  // presses go down with the next frame
+  EXPECT_FALSE(input.keyDown(Key::Escape));  // presses go down with the next frame
   input.beginFrame();
-  EXPECT_TRUE(input.keyDown(Key::Back));
+  EXPECT_TRUE(input.keyDown(Key::Escape));
+  EXPECT_FALSE(input.keyDown(Key::Back)) << "Escape steps back; it does not quit";
   mapper.handle(keyEvent(true, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 1), input);  // key repeat
   input.beginFrame();
-  EXPECT_FALSE(input.keyDown(Key::Back));
+  EXPECT_FALSE(input.keyDown(Key::Escape));
   EXPECT_FALSE(mapper.handle(keyEvent(true, SDL_SCANCODE_Q, SDLK_q), input));
+}
+
+TEST(InputMapper, KeysSteerAsKeysAndTheStickAsAStick) {
+  InputMapper mapper;
+  platform::Input input;
+  mapper.handle(key(true, SDL_SCANCODE_RIGHT), input);
+  mapper.apply(input);
+  EXPECT_TRUE(input.axisFromKeys(kHorizontalAxis)) << "the car eases keys in";
+  mapper.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), input);
+  mapper.apply(input);
+  EXPECT_EQ(input.axis(kHorizontalAxis), -1.0f);
+  EXPECT_FALSE(input.axisFromKeys(kHorizontalAxis)) << "a stick steers directly, even at full";
+  mapper.handle(key(true, SDL_SCANCODE_LEFT), input);
+  mapper.apply(input);
+  EXPECT_EQ(input.axis(kHorizontalAxis), 0.0f) << "left and right held together";
+  EXPECT_TRUE(input.axisFromKeys(kHorizontalAxis));
 }
 
 TEST(InputMapper, TheDeviceUsedLastWinsTheAxes) {

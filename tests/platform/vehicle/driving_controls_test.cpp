@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/player_driver.h"
@@ -77,13 +78,18 @@ TEST_F(DrivingControlsTest, HeldControlsDriveTheInputAndLetGoOnce) {
   EXPECT_FLOAT_EQ(input().axis(kHorizontalAxisName), -1.0f);
   EXPECT_FALSE(input().key(Key::Brake));
 
+  EXPECT_TRUE(input().axisFromKeys(kHorizontalAxisName)) << "the buttons steer as keys do";
+
+  // The brake pedal is "down": it brakes, and on a car at rest reverses.
   controls_->setHeld({controls_->brake});
-  EXPECT_FLOAT_EQ(input().axis(kVerticalAxisName), 0.0f);
+  EXPECT_FLOAT_EQ(input().axis(kVerticalAxisName), -1.0f);
   EXPECT_FLOAT_EQ(input().axis(kHorizontalAxisName), 0.0f) << "the left button was let go";
-  EXPECT_TRUE(input().key(Key::Brake));
+  EXPECT_FALSE(input().key(Key::Brake)) << "the brake key holds the car; the pedal reverses";
+  controls_->setHeld({controls_->brake, controls_->accelerate});
+  EXPECT_FLOAT_EQ(input().axis(kVerticalAxisName), -1.0f) << "the brake wins";
 
   controls_->setHeld({});
-  EXPECT_FALSE(input().key(Key::Brake));
+  EXPECT_FLOAT_EQ(input().axis(kVerticalAxisName), 0.0f);
 
   // Nothing held: the keyboard's or controller's values stay.
   input().setAxis(kVerticalAxisName, -1.0f);
@@ -106,6 +112,7 @@ TEST_F(DrivingControlsTest, TheWheelSteersByWhereItIsHeld) {
   SteeringInput::setMode(SteeringMode::SteeringWheel);
   controls_->setHeld({controls_->steeringWheel}, Vec2{-0.25f, 0.0f});
   EXPECT_FLOAT_EQ(input().axis(kHorizontalAxisName), -0.25f);
+  EXPECT_FALSE(input().axisFromKeys(kHorizontalAxisName)) << "the wheel steers directly";
 }
 
 TEST_F(DrivingControlsTest, TheEngineListsOnlyTheEnabledControls) {
@@ -127,23 +134,33 @@ TEST_F(DrivingControlsTest, HiddenCanvasLetsGoAndIgnoresHolds) {
 }
 
 TEST_F(DrivingControlsTest, TheCarFollowsTheHeldPedals) {
+  Text& caption = controls_->brake->addComponent<Text>();
+  caption.text = "BRAKE";
   CarController* car = nullptr;
   engine_.instantiate(
       [&](GameObject& o) {
         car = &o.addComponent<CarController>();
-        o.addComponent<PlayerDriver>();
+        o.addComponent<PlayerDriver>().controls = &controls_->gameObject();
       },
       "Car");
   controls_->setHeld({controls_->accelerate, controls_->right});
   engine_.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(car->throttle, 1.0f);
+  EXPECT_NEAR(car->steer, 1.0f / 12.0f, 1e-4f) << "the steering buttons ease in as keys do";
+  for (int i = 0; i < 12; ++i) engine_.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(car->steer, 1.0f);
   EXPECT_FLOAT_EQ(car->brake, 0.0f);
-  // The brake pedal held on a car standing still backs it up.
+  EXPECT_EQ(caption.text, "BRAKE");
+  // The brake pedal held on a car standing still backs it up, and says so on its face.
   controls_->setHeld({controls_->brake});
   engine_.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(car->throttle, -1.0f);
+  EXPECT_EQ(caption.text, "R");
+  for (int i = 0; i < 5; ++i) engine_.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(car->steer, 0.0f);
+  controls_->setHeld({controls_->accelerate});
+  engine_.frame(1.0f / 60);
+  EXPECT_EQ(caption.text, "BRAKE") << "driving forward again";
 }
 
 }  // namespace

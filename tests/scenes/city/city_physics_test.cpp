@@ -206,6 +206,8 @@ TEST_F(CityPhysics, ACarDrivenAtABuildingClimbsTheKerbAndStopsAtTheWall) {
   car->transform().setLocalEulerAngles({0.0f, headingOf(run->direction), 0.0f});
   car->getComponent<platform::PlayerDriver>()->setEnabled(false);
   auto* controller = car->getComponent<platform::CarController>();
+  // It pushes against the wall on purpose: no setting back as a stuck car.
+  controller->stuckSeconds = 1000.0f;
   const float halfLength = carCatalogue()[0].look.body.z * 0.5f;
   float nearest = 0.0f;
   for (int frame = 0; frame < 6 * 60; ++frame) {
