@@ -26,8 +26,9 @@ void writeAll(int fd, const char* data, std::size_t size) {
 void CrashLogRing::push(std::string_view line) {
   const std::uint64_t n = pushed_.load(std::memory_order_relaxed);
   Slot& slot = slots_[n % kLines];
-  slot.sequence.store(2 * n + 1, std::memory_order_relaxed);
-  std::atomic_thread_fence(std::memory_order_release);
+  // A read-modify-write rather than a fence (which the thread sanitizer cannot follow): the
+  // text written below cannot move before it.
+  slot.sequence.exchange(2 * n + 1, std::memory_order_acq_rel);
   std::size_t length = line.size();
   if (length > kLineBytes) {
     // Cut on a character's first byte, so the kept part stays valid UTF-8.
@@ -58,8 +59,9 @@ void CrashLogRing::writeTo(int fd) const {
     std::size_t length = slot.length;
     if (length > kLineBytes) length = kLineBytes;
     std::memcpy(line, slot.text, length);
-    std::atomic_thread_fence(std::memory_order_acquire);
-    if (slot.sequence.load(std::memory_order_relaxed) != before) continue;
+    // A read that cannot move before the copy (a release read-modify-write that changes
+    // nothing): the slot is checked again after the text was read.
+    if (slot.sequence.fetch_add(0, std::memory_order_acq_rel) != before) continue;
     line[length++] = '\n';
     writeAll(fd, line, length);
   }

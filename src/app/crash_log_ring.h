@@ -24,7 +24,8 @@ class CrashLogRing {
  private:
   struct Slot {
     // 2n + 1 while line n is written into the slot, 2n + 2 once it is there.
-    std::atomic<std::uint64_t> sequence{0};
+    // Mutable: the reader checks it again with a read-modify-write that leaves it as it is.
+    mutable std::atomic<std::uint64_t> sequence{0};
     std::size_t length = 0;
     char text[kLineBytes];
   };
