@@ -13,20 +13,11 @@
 
 #include "app/build_info.h"
 #include "app/crash_report_name.h"
+#include "app/write_all.h"
 
 namespace vondra::app {
 
 namespace {
-
-void writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
 
 void writeText(int fd, std::string_view text) {
   writeAll(fd, text.data(), text.size());
