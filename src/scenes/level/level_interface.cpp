@@ -11,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/vehicle/car_controller.h"
 #include "race/time_controller.h"
 #include "scenes/city/city_look.h"
 #include "scenes/level/level_panels.h"
@@ -98,15 +97,7 @@ void buildPausePanel(LevelSceneBuild& build) {
   bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX, 530.0f}, {300.0f, 64.0f}, "Home",
                           kGrey),
              director, "MainMenu");
-  // A car wedged somewhere goes back on the road where it last drove well.
-  GameObject& reset = colourButton(build.scene, panel, "ResetCar", {kBesideAdX, 600.0f},
-                                   {300.0f, 44.0f}, "Reset car", kGrey);
-  platform::Engine* engine = &build.scene.engine();
-  reset.getComponent<platform::Button>()->bind([engine] {
-    if (GameObject* car = engine->findWithTag("Player"))
-      if (auto* controller = car->getComponent<platform::CarController>())
-        controller->resetToRoad();
-  });
+  resetCarButton(build.scene, panel, {kBesideAdX, 600.0f});
   panel.addComponent<ShowMediumRectangle>();
 }
 

@@ -3,7 +3,9 @@
 #include "ads/beside_medium_rectangle.h"
 #include "ads/big_banner.h"
 #include "ads/laoding_ad.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
@@ -128,6 +130,18 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
   panel.setActive(false);
   made.panel = &panel;
   return made;
+}
+
+GameObject& resetCarButton(platform::Scene& scene, GameObject& panel, platform::Vec2 centre) {
+  GameObject& reset =
+      colourButton(scene, panel, "ResetCar", centre, {300.0f, 44.0f}, "Reset car", kGrey);
+  platform::Engine* engine = &scene.engine();
+  reset.getComponent<platform::Button>()->bind([engine] {
+    if (GameObject* car = engine->findWithTag("Player"))
+      if (auto* controller = car->getComponent<platform::CarController>())
+        controller->resetToRoad();
+  });
+  return reset;
 }
 
 platform::DrivingControls& addDrivingButtons(platform::Scene& scene, GameObject& canvas) {

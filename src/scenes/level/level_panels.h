@@ -78,6 +78,11 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, platform::GameOb
                                         platform::Component& director,
                                         const LevelSelectionLayout& layout);
 
+// "Reset car": the player's car (tag "Player") back on the road where it last drove well, at
+// once, for a car wedged somewhere.
+platform::GameObject& resetCarButton(platform::Scene& scene, platform::GameObject& panel,
+                                     platform::Vec2 centre);
+
 // The pedals on the right, the steering buttons on the left and the hidden steering wheel, on
 // `canvas` with the DrivingControls they belong to.
 platform::DrivingControls& addDrivingButtons(platform::Scene& scene, platform::GameObject& canvas);

@@ -226,6 +226,7 @@ void buildPausePanel(RaceSceneParts& parts, GameObject& ui) {
     bindButton(colourButton(parts.scene, panel, choice.name, {choice.x, 395.0f}, {150.0f, 60.0f},
                             choice.text, kBlue),
                director, choice.operation);
+  resetCarButton(parts.scene, panel, {kBesideAdX, 470.0f});
   addRestartAndHome(parts, panel, "Restart");
   panel.addComponent<ShowMediumRectangle>();
   director.pausedPanel = &panel;
