@@ -8,25 +8,13 @@
 #   window_levels.sh VONDRA PNG_PROBE WORK_DIR [LEVEL_SCRIPT...]
 set -euo pipefail
 
+source "$(dirname "$0")/window_display.sh" "window levels" "$@"
+
 vondra=$1
 probe=$2
 work=$3
 shift 3
 
-if [[ -z ${VONDRA_SMOKE_DISPLAY_READY:-} ]]; then
-  if command -v xvfb-run >/dev/null 2>&1; then
-    exec env VONDRA_SMOKE_DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$vondra" "$probe" "$work" "$@"
-  elif [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-    echo "window levels FAILED: no display to open the window on and no xvfb-run to make one" >&2
-    exit 1
-  fi
-fi
-
-export LIBGL_ALWAYS_SOFTWARE=1
-# See window_smoke.sh: the GL driver stays mapped to the end for the leak check.
-if [[ -n ${VONDRA_SMOKE_KEEP_LOADED:-} ]]; then
-  export LD_PRELOAD="$VONDRA_SMOKE_KEEP_LOADED${LD_PRELOAD:+:$LD_PRELOAD}"
-fi
 scripts=("$@")
 if ((${#scripts[@]} == 0)); then
   scripts=("$(dirname "$0")"/levels/*.scn)
