@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_scoring.h"
 #include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -45,14 +46,14 @@ void LevelComplete::onTriggerEnter(platform::Collider& other) {
   else
     log.write("LevelComplete: levelComplete is not set; step skipped");
 
-  platform::Settings& settings = engine().settings();
   const int level = playedLevel(*this);
   log.write(std::to_string(level));
   if (platform::GameObject* controls = engine().findWithTag("DrvCanvas"))
     controls->setActive(false);
   else
     log.write("LevelComplete: no active object tagged \"DrvCanvas\"; step skipped");
-  payAndUnlockLevel(settings, kReward, keys::ParkLevelPrefix, level + 1);
+  payWithStars(*this, keys::ModeParking, level, kReward, keys::ParkLevelPrefix,
+               runningLevelResult(*this, &gameObject()));
   gameObject().setActive(false);
 }
 

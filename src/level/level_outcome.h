@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "level/level_scoring.h"
+
 namespace vondra {
 
 // The one outcome of the running level: the first completion or failure wins, so a completed
@@ -15,6 +17,7 @@ class LevelOutcome {
   static void reset() {
     state_ = State::Playing;
     reason_.clear();
+    LevelScoring::clear();
   }
   static State state() { return state_; }
   static bool isPlaying() { return state_ == State::Playing; }

@@ -39,6 +39,7 @@ void CoinCollect::onTriggerEnter(platform::Collider& other) {
     raceLog(*this, "no AudioSource on " + gameObject().name + "; the pickup sound is not played");
   setShownOrLog(*this, Coin, false, "Coin");
   a = false;
+  taken_ = true;
   startSequence(SoundWait());
 }
 

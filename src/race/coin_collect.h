@@ -18,8 +18,12 @@ class CoinCollect : public platform::Component {
   // Timed sequence.
   platform::Sequence SoundWait();
 
+  // The car has picked this coin up.
+  bool taken() const { return taken_; }
+
  private:
   bool a = false;  // the coin can still be collected
+  bool taken_ = false;
 };
 
 }  // namespace vondra

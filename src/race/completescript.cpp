@@ -3,10 +3,12 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_scoring.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/store/settings.h"
 #include "platform/vehicle/car_controller.h"
+#include "race/finish_place.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
 #include "race/race_step.h"
@@ -48,12 +50,14 @@ void completescript::onTriggerEnter(platform::Collider& other) {
     setShownOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
   else
     raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
-  platform::Settings& settings = engine().settings();
   if (auto* car = getComponent<platform::CarController>())
     car->setEnabled(false);
   else
     raceLog(*this, "no CarController on " + gameObject().name + "; the car is not let go");
-  payAndUnlockLevel(settings, kFinishCoins, keys::StuntLevelPrefix, finishedLevel() + 1);
+  LevelResult result = runningLevelResult(*this, nullptr);
+  result.place = finishPlace(other.gameObject());
+  payWithStars(*this, keys::ModeRace, finishedLevel(), kFinishCoins, keys::StuntLevelPrefix,
+               result);
   if (levelstart::instance != nullptr)
     levelstart::instance->setRaceSound(false);
   else

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_scoring.h"
 #include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -79,9 +80,9 @@ void ImpossibleParkingLot::complete() {
     log.write(ui == nullptr ? "ImpossibleParkingLot: no active object tagged \"UI\"; step skipped"
                             : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
 
-  platform::Settings& settings = engine().settings();
   const int n = playedLevel(*this);
-  payAndUnlockLevel(settings, kReward, keys::StuntLevelPrefix, n + 1);
+  payWithStars(*this, keys::ModeStunt, n, kReward, keys::StuntLevelPrefix,
+               runningLevelResult(*this, &gameObject()));
   TimeController::parktest = true;
   CFS = 0.0f;
   log.write("hello");

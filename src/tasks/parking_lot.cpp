@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_scoring.h"
 #include "level/played_level.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -114,9 +115,9 @@ void ParkingLot::complete() {
   setShown(log, firework, true, "firework");
   invoke("acitve", kPanelDelay);
 
-  platform::Settings& settings = engine().settings();
   const int n = playedLevel(*this);
-  payAndUnlockLevel(settings, kReward, keys::LevelPrefix, n + 1);
+  payWithStars(*this, keys::ModeWash, n, kReward, keys::LevelPrefix,
+               runningLevelResult(*this, &gameObject()));
   TimeController::parktest = true;
   CFS = 0.0f;
   log.write("hello");

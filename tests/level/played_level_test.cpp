@@ -16,6 +16,7 @@
 #include "platform/store/settings.h"
 #include "race/race_game_play.h"
 #include "state/stored_keys.h"
+#include "state/stored_stars.h"
 #include "support/case_name.h"
 #include "support/level_completion.h"
 #include "support/temp_dir.h"
@@ -102,10 +103,13 @@ TEST_P(PlayedLevel, ACompletionUnlocksTheLevelAfterTheOnePlayed) {
   const std::string next = keys::numbered(m.unlockPrefix, played + 1);
   EXPECT_EQ(settings.getString(next), keys::LevelUnlocked) << next;
   EXPECT_EQ(settings.getInt(keys::Score, 0), m.reward);
-  // No other unlock: only the keys stored before, the coins and the one level.
+  // The stars go to the level played, not to the one the store names.
+  EXPECT_GE(storedStars(settings, m.mode, played), 1);
+  // No other unlock: only the keys stored before, the coins, the one level and its stars.
   std::vector<std::string> stored;
   for (const auto& [key, value] : settings.dump()) stored.push_back(key);
-  std::vector<std::string> expected{keys::Mode.data(), keys::Score.data(), next};
+  std::vector<std::string> expected{keys::Mode.data(), keys::Score.data(), next,
+                                    starsKey(m.mode, played)};
   if (std::string(m.levelKey) != keys::Mode) expected.push_back(m.levelKey);
   std::sort(expected.begin(), expected.end());
   std::erase_if(stored, [](const std::string& key) {

@@ -363,6 +363,13 @@ void checkpoint(Track& track) {
     addNote(track, {0.09 * n, 0.6, midiHz(notes[n]), 0.22f, Wave::Bell, 0.002, 0.1, 0.22});
 }
 
+// A star popping in on the complete panel: a bright bell with a high sparkle over it. The panel
+// plays it higher for each further star.
+void star(Track& track) {
+  addNote(track, {0.0, 0.5, midiHz(88), 0.26f, Wave::Bell, 0.002, 0.08, 0.3});
+  addNote(track, {0.04, 0.3, midiHz(100), 0.1f, Wave::Sine, 0.002, 0.05, 0.15});
+}
+
 void softTone(Track& track, double seconds) {
   const double held = std::max(0.0, seconds - 0.35);
   addNote(track, {0.0, held, 330.0, 0.2f, Wave::Sine, 0.03, std::min(0.35, seconds), 0.0});
@@ -393,6 +400,7 @@ enum class Kind {
   Siren,
   Checkpoint,
   Coin,
+  Star,
   Tone
 };
 
@@ -415,6 +423,7 @@ constexpr Sound kSounds[] = {
     {"siren", Kind::Siren, 4.0f},
     {"checkpoint", Kind::Checkpoint, 0.8f},
     {"coin", Kind::Coin, 0.45f},
+    {"star", Kind::Star, 0.7f},
 };
 constexpr Sound kUnknown{"", Kind::Tone, 0.6f};
 
@@ -501,6 +510,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
       break;
     case Kind::Checkpoint:
       checkpoint(track);
+      break;
+    case Kind::Star:
+      star(track);
       break;
     default:
       softTone(track, seconds);

@@ -19,6 +19,7 @@
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/ui_builder.h"
+#include "scenes/widgets/complete_stars.h"
 
 namespace vondra::scenes {
 
@@ -34,16 +35,18 @@ void buildCompletePanel(LevelSceneBuild& build) {
   GamePlay& director = build.director;
   GameObject& panel =
       titledCardBesideAd(build.scene, *build.ui, "LevelComplete", "LEVEL COMPLETE", kGold);
-  label(build.scene, panel, "Reward", {kBesideAdX, 300.0f}, {560.0f, 50.0f}, "Well driven!", 30.0f,
+  // The stars under the title, then the words, then how the car stands in its bay.
+  addCompleteStars(build.scene, panel, {{kBesideAdX, 288.0f}, 64.0f, true, {kBesideAdX, 382.0f}});
+  label(build.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f}, "Well driven!", 28.0f,
         kWhite);
-  bindButton(colourButton(build.scene, panel, "Next", {kBesideAdX, 420.0f}, {300.0f, 80.0f}, "NEXT",
+  bindButton(colourButton(build.scene, panel, "Next", {kBesideAdX, 472.0f}, {300.0f, 76.0f}, "NEXT",
                           kGreen),
              director, "next");
-  bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX - 140.0f, 540.0f},
-                          {220.0f, 64.0f}, "Replay", kGrey),
+  bindButton(colourButton(build.scene, panel, "Restart", {kBesideAdX - 140.0f, 566.0f},
+                          {220.0f, 60.0f}, "Replay", kGrey),
              director, "Restart");
-  bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX + 140.0f, 540.0f},
-                          {220.0f, 64.0f}, "Home", kGrey),
+  bindButton(colourButton(build.scene, panel, "Home", {kBesideAdX + 140.0f, 566.0f},
+                          {220.0f, 60.0f}, "Home", kGrey),
              director, "MainMenu");
   panel.addComponent<ShowMediumRectangle>();
   director.levelcomp = &panel;

@@ -10,6 +10,7 @@
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/ui_builder.h"
+#include "scenes/widgets/button_stars.h"
 
 namespace vondra::scenes {
 
@@ -107,6 +108,7 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
     GameObject& open = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 100.0f},
                                   std::to_string(number), openFace);
     bindButton(open, director, "SaveSelectedLevel");
+    addLevelButtonStars(scene, open, number, "", {55.0f, 83.0f}, 20.0f);
     // Level 1 is always open: no lock, and no entry in the lists the locks refresh.
     if (number == 1) continue;
     GameObject& locked = faceButton(scene, panel, "Locked" + std::to_string(number), centre,

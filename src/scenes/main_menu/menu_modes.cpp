@@ -15,6 +15,7 @@
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/ui_builder.h"
+#include "scenes/widgets/button_stars.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {
@@ -152,6 +153,9 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
   GameObject& first = faceButton(scene, grid, "1", centreOf(1), buttonSize, "1", openFace);
   bindButton(first, manager, "SaveSelectedLevel");
   named.faces.push_back(first.getComponent<platform::Image>());
+  // The stars of the chosen mode's level along each open button's foot.
+  const Vec2 starsAt{buttonSize.x * 0.5f, buttonSize.y - 17.0f};
+  addLevelButtonStars(scene, first, 1, "", starsAt, 22.0f);
   for (int j = 0; j < levels.buttons; ++j) {
     const int level = j + 2;
     const std::string number = std::to_string(level);
@@ -159,6 +163,7 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
         faceButton(scene, grid, number, centreOf(level), buttonSize, number, openFace);
     bindButton(open, manager, "SaveSelectedLevel");
     named.faces.push_back(open.getComponent<platform::Image>());
+    addLevelButtonStars(scene, open, level, "", starsAt, 22.0f);
     open.setActive(false);
     manager.Levels.push_back(&open);
 

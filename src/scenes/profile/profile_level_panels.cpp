@@ -11,6 +11,8 @@
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
 #include "scenes/ui_builder.h"
+#include "scenes/widgets/button_stars.h"
+#include "state/stored_keys.h"
 
 namespace vondra::scenes {
 
@@ -76,6 +78,8 @@ void buildLevelSelection(ProfileParts& parts, int levelCount) {
     GameObject& button = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 110.0f},
                                     std::to_string(number), face);
     bindButtonWith(button, menu, "SaveSelectedLevel", std::to_string(number));
+    // Its levels are the "Wash" levels (their unlock keys open these buttons).
+    addLevelButtonStars(scene, button, number, std::string(keys::ModeWash), {55.0f, 92.0f}, 20.0f);
     menu.level_buttons.push_back(button.getComponent<platform::Button>());
   }
   label(scene, panel, "Hint", {640.0f, 530.0f}, {800.0f, 34.0f},

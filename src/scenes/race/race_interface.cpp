@@ -21,6 +21,7 @@
 #include "scenes/race/race_levels.h"
 #include "scenes/race/race_scene_parts.h"
 #include "scenes/ui_builder.h"
+#include "scenes/widgets/complete_stars.h"
 
 namespace vondra::scenes {
 
@@ -162,11 +163,12 @@ void addRestartAndHome(RaceSceneParts& parts, GameObject& panel, const std::stri
 void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
   RaceGamePlay& director = parts.director;
   GameObject& panel = titledCardBesideAd(parts.scene, ui, "RaceComplete", "RACE COMPLETE", kGold);
-  parts.placeLabel = &label(parts.scene, panel, "Place", {kBesideAdX, 290.0f}, {560.0f, 50.0f},
+  addCompleteStars(parts.scene, panel, {{kBesideAdX, 284.0f}, 60.0f, false});
+  parts.placeLabel = &label(parts.scene, panel, "Place", {kBesideAdX, 345.0f}, {560.0f, 50.0f},
                             "You finished", 32.0f, kWhite);
-  label(parts.scene, panel, "Reward", {kBesideAdX, 345.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
+  label(parts.scene, panel, "Reward", {kBesideAdX, 392.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
         kGold);
-  bindButton(colourButton(parts.scene, panel, "Next", {kBesideAdX, 440.0f}, {300.0f, 80.0f}, "NEXT",
+  bindButton(colourButton(parts.scene, panel, "Next", {kBesideAdX, 470.0f}, {300.0f, 76.0f}, "NEXT",
                           kGreen),
              director, "next");
   addRestartAndHome(parts, panel, "Race again");

@@ -15,11 +15,19 @@ using platform::GameObject;
 
 const platform::TypeInfo& RaceStandings::staticType() {
   using S = RaceStandings;
-  static const platform::TypeInfo type = platform::TypeBuilder<S>("RaceStandings")
-                                             .field("released", &S::released)
-                                             .field("placeLabel", &S::placeLabel)
-                                             .scalar("cars", &S::cars)
-                                             .build();
+  static const platform::TypeInfo type = [] {
+    platform::TypeInfo info = platform::TypeBuilder<S>("RaceStandings")
+                                  .field("released", &S::released)
+                                  .field("placeLabel", &S::placeLabel)
+                                  .scalar("cars", &S::cars)
+                                  .build();
+    // Read by the finish's completion (and scripts) by name.
+    info.scalars.push_back(
+        {"playerPlace", platform::ScalarFieldInfo::Kind::Int, [](const platform::Component& c) {
+           return static_cast<double>(static_cast<const S&>(c).playerPlace());
+         }});
+    return info;
+  }();
   return type;
 }
 
