@@ -82,19 +82,19 @@ const WholeAction kWholeActions[] = {
     {"WashCompleted",
      script("set text Mode Wash\nset text Level 2\nscene VondraWash\nframes 3\n"),
      complete("Wash"),
-     {"Score", "Level3"}},
+     {"Score", "Level3", "WashStars2"}},
     {"StuntCompleted",
      script("set text Mode Stunt\nset text Level 2\nscene VondraStunt\nframes 3\n"),
      complete("Stunt"),
-     {"Score", "StuntLevel3"}},
+     {"Score", "StuntLevel3", "StuntStars2"}},
     {"ParkingCompleted",
      script("set text Mode Parking\nset text Level 2\nscene VondraParking\nframes 3\n"),
      complete("Parking"),
-     {"Score", "ParkLevel3"}},
+     {"Score", "ParkLevel3", "ParkingStars2"}},
     {"RaceCompleted",
      script("set text StuntLevel 2\nscene RacingScene\nframes 3\n"),
      complete("Race"),
-     {"Score", "StuntLevel3"}},
+     {"Score", "StuntLevel3", "RaceStars2"}},
 };
 
 // The keys one commit names ("Score, car1").
