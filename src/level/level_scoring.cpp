@@ -64,10 +64,9 @@ void payWithStars(const platform::Component& asking, std::string_view mode, int 
   scored.level = level;
   scored.stars = levelStars(mode, result);
   scored.park = result.park;
-  const int before = storedStars(settings, mode, level);
+  scored.previous = storedStars(settings, mode, level);
   payUnlockAndStar(settings, reward, unlockPrefix, mode, level, scored.stars);
   scored.best = storedStars(settings, mode, level);
-  scored.beaten = scored.stars > before;
   LevelScoring::keep(std::move(scored));
 }
 

@@ -18,9 +18,9 @@ namespace vondra {
 struct ScoredCompletion {
   std::string mode;
   int level = 0;
-  int stars = 0;        // earned this time, 1 to 3
-  int best = 0;         // the level's stars now stored (this time's or an earlier better one)
-  bool beaten = false;  // this time beat what the level had
+  int stars = 0;     // earned this time, 1 to 3
+  int best = 0;      // the level's stars now stored (this time's or an earlier better one)
+  int previous = 0;  // the level's stars before (0: none yet)
   std::optional<ParkAlignment> park;
 };
 

@@ -78,7 +78,8 @@ void StarsPanel::showTexts() {
     show(verdict, true);
   }
   if (best != nullptr) {
-    best->text = scored.beaten && scored.best > 1 ? "New best!"
+    // A first completion has nothing to beat.
+    best->text = scored.previous > 0 && scored.stars > scored.previous ? "New best!"
                  : scored.best > scored.stars ? "Best: " + std::to_string(scored.best) + " stars"
                                               : "";
     show(best, !best->text.empty());

@@ -30,7 +30,7 @@ class StarsPanel : public platform::Component {
   std::shared_ptr<platform::Sprite> unearned;
   platform::Text* alignment = nullptr;  // "Centred 0.12 m, straight 2°"
   platform::Text* verdict = nullptr;    // "Perfect park" ...
-  platform::Text* best = nullptr;       // "New best!" or the level's best so far
+  platform::Text* best = nullptr;       // "New best!" over an earlier result, or the best so far
   platform::AudioSource* sound = nullptr;
 
   void onEnable() override;

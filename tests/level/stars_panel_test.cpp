@@ -79,13 +79,13 @@ class StarsPanelTest : public ::testing::Test {
   GameObject* panel = nullptr;
 };
 
-ScoredCompletion scored(int stars, int best, bool beaten, std::optional<ParkAlignment> park) {
+ScoredCompletion scored(int stars, int best, int previous, std::optional<ParkAlignment> park) {
   ScoredCompletion s;
   s.mode = "Parking";
   s.level = 2;
   s.stars = stars;
   s.best = best;
-  s.beaten = beaten;
+  s.previous = previous;
   s.park = park;
   return s;
 }
@@ -95,7 +95,7 @@ TEST_F(StarsPanelTest, StarsPopInOneAfterAnotherWithARisingChimeForEachEarnedOne
   // Opened a moment before the completion is scored: nothing yet.
   seconds(1.0f);
   EXPECT_EQ(stars().starsShown(), 0);
-  LevelScoring::keep(scored(2, 2, true, ParkAlignment{0.12f, 2.0f}));
+  LevelScoring::keep(scored(2, 2, 1, ParkAlignment{0.12f, 2.0f}));
   engine.frame(kFrame);
   EXPECT_EQ(stars().alignment->text, "Centred 0.12 m, straight 2\u00b0");
   EXPECT_EQ(stars().verdict->text, "Perfect park");
@@ -124,7 +124,7 @@ TEST_F(StarsPanelTest, StarsPopInOneAfterAnotherWithARisingChimeForEachEarnedOne
 }
 
 TEST_F(StarsPanelTest, WithoutAParkNoAlignmentAndAWorseReplayNamesTheBest) {
-  LevelScoring::keep(scored(1, 3, false, std::nullopt));
+  LevelScoring::keep(scored(1, 3, 3, std::nullopt));
   panel->setActive(true);
   seconds(2.0f);
   EXPECT_FALSE(stars().alignment->gameObject().activeSelf());
@@ -135,17 +135,19 @@ TEST_F(StarsPanelTest, WithoutAParkNoAlignmentAndAWorseReplayNamesTheBest) {
 
 TEST_F(StarsPanelTest, TheChimeKeepsTheSoundSwitch) {
   settings->setString(keys::Audio, keys::Off);
-  LevelScoring::keep(scored(3, 3, false, std::nullopt));
+  LevelScoring::keep(scored(3, 3, 3, std::nullopt));
   panel->setActive(true);
   seconds(StarsPanel::kFirstPop + 0.05f);
   EXPECT_TRUE(chime().mute);
 }
 
 TEST_F(StarsPanelTest, ShownAgainThePopsStartOver) {
-  LevelScoring::keep(scored(3, 3, true, std::nullopt));
+  LevelScoring::keep(scored(3, 3, 0, std::nullopt));
   panel->setActive(true);
   seconds(2.0f);
   EXPECT_EQ(gold(), 3);
+  // A first completion has nothing to beat.
+  EXPECT_FALSE(stars().best->gameObject().activeSelf());
   panel->setActive(false);
   panel->setActive(true);
   EXPECT_EQ(stars().starsShown(), 0);

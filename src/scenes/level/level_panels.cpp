@@ -108,7 +108,7 @@ LevelSelection buildLevelSelectionPanel(platform::Scene& scene, GameObject& pare
     GameObject& open = faceButton(scene, panel, std::to_string(number), centre, {110.0f, 100.0f},
                                   std::to_string(number), openFace);
     bindButton(open, director, "SaveSelectedLevel");
-    addLevelButtonStars(scene, open, number, "", {55.0f, 83.0f}, 20.0f);
+    addLevelButtonStars(scene, open, number, "", {55.0f, 82.0f}, 22.0f);
     // Level 1 is always open: no lock, and no entry in the lists the locks refresh.
     if (number == 1) continue;
     GameObject& locked = faceButton(scene, panel, "Locked" + std::to_string(number), centre,

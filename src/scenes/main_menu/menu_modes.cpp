@@ -154,8 +154,8 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
   bindButton(first, manager, "SaveSelectedLevel");
   named.faces.push_back(first.getComponent<platform::Image>());
   // The stars of the chosen mode's level along each open button's foot.
-  const Vec2 starsAt{buttonSize.x * 0.5f, buttonSize.y - 17.0f};
-  addLevelButtonStars(scene, first, 1, "", starsAt, 22.0f);
+  const Vec2 starsAt{buttonSize.x * 0.5f, buttonSize.y - 18.0f};
+  addLevelButtonStars(scene, first, 1, "", starsAt, 26.0f);
   for (int j = 0; j < levels.buttons; ++j) {
     const int level = j + 2;
     const std::string number = std::to_string(level);
@@ -163,7 +163,7 @@ void buildLevelSelection(MenuParts& parts, const LevelCounts& levels, GameObject
         faceButton(scene, grid, number, centreOf(level), buttonSize, number, openFace);
     bindButton(open, manager, "SaveSelectedLevel");
     named.faces.push_back(open.getComponent<platform::Image>());
-    addLevelButtonStars(scene, open, level, "", starsAt, 22.0f);
+    addLevelButtonStars(scene, open, level, "", starsAt, 26.0f);
     open.setActive(false);
     manager.Levels.push_back(&open);
 

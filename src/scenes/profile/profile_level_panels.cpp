@@ -79,7 +79,7 @@ void buildLevelSelection(ProfileParts& parts, int levelCount) {
                                     std::to_string(number), face);
     bindButtonWith(button, menu, "SaveSelectedLevel", std::to_string(number));
     // Its levels are the "Wash" levels (their unlock keys open these buttons).
-    addLevelButtonStars(scene, button, number, std::string(keys::ModeWash), {55.0f, 92.0f}, 20.0f);
+    addLevelButtonStars(scene, button, number, std::string(keys::ModeWash), {55.0f, 90.0f}, 24.0f);
     menu.level_buttons.push_back(button.getComponent<platform::Button>());
   }
   label(scene, panel, "Hint", {640.0f, 530.0f}, {800.0f, 34.0f},

@@ -168,7 +168,7 @@ void buildCompletePanel(RaceSceneParts& parts, GameObject& ui) {
                             "You finished", 32.0f, kWhite);
   label(parts.scene, panel, "Reward", {kBesideAdX, 392.0f}, {560.0f, 40.0f}, "+1000 coins", 28.0f,
         kGold);
-  bindButton(colourButton(parts.scene, panel, "Next", {kBesideAdX, 470.0f}, {300.0f, 76.0f}, "NEXT",
+  bindButton(colourButton(parts.scene, panel, "Next", {kBesideAdX, 462.0f}, {300.0f, 72.0f}, "NEXT",
                           kGreen),
              director, "next");
   addRestartAndHome(parts, panel, "Race again");
