@@ -1,9 +1,11 @@
 #include "level/level_scoring.h"
 
 #include <algorithm>
+#include <string>
 
 #include "menu/ui_manager.h"
 #include "platform/core/engine.h"
+#include "platform/store/settings.h"
 #include "race/coin_collect.h"
 #include "race/time_controller.h"
 #include "state/level_number.h"
@@ -22,7 +24,9 @@ float timeLeftShare(const platform::Engine& engine, const TimeController& clock)
   if (UI_Manager::Trialbool) {
     limit = TimeController::kTrialSeconds;
   } else {
-    const int level = readLevelNumber(engine.settings(), engine.log(), keys::Level, 0);
+    // Read quietly: the clock has already said what it made of a stored text that is no number.
+    const std::string stored = engine.settings().getString(keys::Level, "");
+    const int level = stored.empty() ? 0 : parseLevelNumber(stored).value_or(kFallbackLevelNumber);
     if (level >= 0 && static_cast<std::size_t>(level) < clock.timeToCompleteLevels.size())
       limit = static_cast<float>(clock.timeToCompleteLevels[static_cast<std::size_t>(level)]);
   }
@@ -63,7 +67,7 @@ void payWithStars(const platform::Component& asking, std::string_view mode, int 
   scored.mode = std::string(mode);
   scored.level = level;
   scored.stars = levelStars(mode, result);
-  scored.park = result.park;
+  scored.result = result;
   scored.previous = storedStars(settings, mode, level);
   payUnlockAndStar(settings, reward, unlockPrefix, mode, level, scored.stars);
   scored.best = storedStars(settings, mode, level);

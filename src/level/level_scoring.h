@@ -18,10 +18,10 @@ namespace vondra {
 struct ScoredCompletion {
   std::string mode;
   int level = 0;
-  int stars = 0;     // earned this time, 1 to 3
-  int best = 0;      // the level's stars now stored (this time's or an earlier better one)
-  int previous = 0;  // the level's stars before (0: none yet)
-  std::optional<ParkAlignment> park;
+  int stars = 0;       // earned this time, 1 to 3
+  int best = 0;        // the level's stars now stored (this time's or an earlier better one)
+  int previous = 0;    // the level's stars before (0: none yet)
+  LevelResult result;  // what they were earned for (the park, when the car parked in a bay)
 };
 
 // Class-wide: the running level's scored completion; none until it completes. Cleared with the

@@ -71,9 +71,9 @@ void StarsPanel::onEnable() {
 
 void StarsPanel::showTexts() {
   const ScoredCompletion& scored = *LevelScoring::last();
-  if (scored.park) {
-    if (alignment != nullptr) alignment->text = alignmentText(*scored.park);
-    if (verdict != nullptr) verdict->text = verdictText(verdictOf(*scored.park));
+  if (const auto& park = scored.result.park) {
+    if (alignment != nullptr) alignment->text = alignmentText(*park);
+    if (verdict != nullptr) verdict->text = verdictText(verdictOf(*park));
     show(alignment, true);
     show(verdict, true);
   }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "app/game_session.h"
+#include "app/scenario/scenario_runner.h"
 #include "level/level_complete.h"
 #include "level/level_scoring.h"
 #include "level/park_alignment.h"
@@ -81,6 +83,15 @@ TEST_P(PlacedParkOf, ShowsItsOffsetAngleAndVerdictOnTheCompletePanel) {
   ASSERT_TRUE(session.launch(p.scene, &error)) << error;
   platform::Engine& engine = session.engine();
   for (int i = 0; i < 3; ++i) engine.frame(session.frameSeconds());
+  // Off the task panel, and two seconds of the level's clock.
+  {
+    std::ostringstream out;
+    std::ostringstream err;
+    app::scenario::ScenarioRunner runner(session, out, err);
+    ASSERT_EQ(runner.runText("press UI/Objective/Start\nseconds 2\n"),
+              app::scenario::kScenarioPassed)
+        << err.str();
+  }
 
   GameObject* bay = bayOf(engine, p.mode);
   GameObject* car = engine.findWithTag("Player");
@@ -100,8 +111,11 @@ TEST_P(PlacedParkOf, ShowsItsOffsetAngleAndVerdictOnTheCompletePanel) {
   ASSERT_EQ(test::completeLevel(session, p.mode), "");
   const auto& scored = LevelScoring::last();
   ASSERT_TRUE(scored.has_value());
-  ASSERT_TRUE(scored->park.has_value());
-  EXPECT_NEAR(scored->park->offset, std::fabs(p.across), 0.005f);
+  ASSERT_TRUE(scored->result.park.has_value());
+  EXPECT_NEAR(scored->result.park->offset, std::fabs(p.across), 0.005f);
+  // Two seconds in: nearly all of the level's time is left.
+  EXPECT_GT(scored->result.timeLeft, 0.9f);
+  EXPECT_LT(scored->result.timeLeft, 1.0f);
   EXPECT_EQ(scored->level, 2);
   EXPECT_EQ(storedStars(session.settings(), p.mode, 2), scored->stars);
 

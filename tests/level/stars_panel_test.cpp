@@ -86,7 +86,7 @@ ScoredCompletion scored(int stars, int best, int previous, std::optional<ParkAli
   s.stars = stars;
   s.best = best;
   s.previous = previous;
-  s.park = park;
+  s.result.park = park;
   return s;
 }
 

@@ -51,7 +51,8 @@ TEST_P(RaceStars, FollowThePlayersPlaceAtTheFinish) {
   ASSERT_TRUE(LevelScoring::last().has_value());
   const int stars = ahead == 0 ? 3 : ahead == 1 ? 2 : 1;
   EXPECT_EQ(LevelScoring::last()->stars, stars);
-  EXPECT_FALSE(LevelScoring::last()->park.has_value());
+  EXPECT_FALSE(LevelScoring::last()->result.park.has_value());
+  EXPECT_EQ(LevelScoring::last()->result.place, ahead + 1);
   EXPECT_EQ(storedStars(session.settings(), "Race", 3), stars);
 }
 
