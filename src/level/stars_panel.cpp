@@ -73,7 +73,14 @@ void StarsPanel::showTexts() {
   const ScoredCompletion& scored = *LevelScoring::last();
   if (const auto& park = scored.result.park) {
     if (alignment != nullptr) alignment->text = alignmentText(*park);
-    if (verdict != nullptr) verdict->text = verdictText(verdictOf(*park));
+    if (verdict != nullptr) {
+      const ParkVerdict said = verdictOf(*park);
+      verdict->text = verdictText(said);
+      // Green for a park to be proud of, amber for one to do better.
+      const bool good = said == ParkVerdict::Perfect || said == ParkVerdict::Good;
+      verdict->color = good ? platform::Color{0.55f, 0.95f, 0.55f, 1.0f}
+                            : platform::Color{1.0f, 0.72f, 0.3f, 1.0f};
+    }
     show(alignment, true);
     show(verdict, true);
   }

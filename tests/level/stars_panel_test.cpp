@@ -133,6 +133,20 @@ TEST_F(StarsPanelTest, WithoutAParkNoAlignmentAndAWorseReplayNamesTheBest) {
   EXPECT_EQ(gold(), 1);
 }
 
+TEST_F(StarsPanelTest, AnAskewParkIsToldInAmber) {
+  LevelScoring::keep(scored(1, 1, 0, ParkAlignment{0.1f, 15.0f}));
+  panel->setActive(true);
+  engine.frame(kFrame);
+  EXPECT_EQ(stars().verdict->text, "A bit askew");
+  EXPECT_GT(stars().verdict->color.r, stars().verdict->color.g);
+  LevelScoring::keep(scored(3, 3, 0, ParkAlignment{0.1f, 1.0f}));
+  panel->setActive(false);
+  panel->setActive(true);
+  engine.frame(kFrame);
+  EXPECT_EQ(stars().verdict->text, "Perfect park");
+  EXPECT_GT(stars().verdict->color.g, stars().verdict->color.r);
+}
+
 TEST_F(StarsPanelTest, TheChimeKeepsTheSoundSwitch) {
   settings->setString(keys::Audio, keys::Off);
   LevelScoring::keep(scored(3, 3, 3, std::nullopt));
