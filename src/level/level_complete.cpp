@@ -8,9 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/store/settings.h"
 #include "state/stored_keys.h"
-#include "state/stored_progress.h"
 
 namespace vondra {
 

@@ -17,8 +17,6 @@ struct LevelResult {
   int coinsOnTrack = 0;
 };
 
-inline constexpr int kMaxStars = 3;
-
 // One row of a mode's table: the result earns the row's stars when it meets every bound.
 struct StarRow {
   int stars;

@@ -6,7 +6,6 @@
 #include "level/level_scoring.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/store/settings.h"
 #include "platform/vehicle/car_controller.h"
 #include "race/finish_place.h"
 #include "race/levelstart.h"
@@ -14,7 +13,6 @@
 #include "race/race_step.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
-#include "state/stored_progress.h"
 
 namespace vondra {
 

@@ -8,10 +8,8 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/store/settings.h"
 #include "race/time_controller.h"
 #include "state/stored_keys.h"
-#include "state/stored_progress.h"
 
 namespace vondra {
 
