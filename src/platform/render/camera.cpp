@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace vondra::platform {
 
@@ -13,13 +14,21 @@ Camera* Camera::main(const Engine& engine) {
   Camera* bestTagged = nullptr;
   Camera* bestAny = nullptr;
   for (Camera* camera : engine.componentsOf<Camera>()) {
-    if (!camera->isActiveAndEnabled()) continue;
+    if (!camera->isActiveAndEnabled() || camera->viewport != nullptr) continue;
     if (bestAny == nullptr || camera->depth > bestAny->depth) bestAny = camera;
     if (camera->gameObject().tag == "MainCamera" &&
         (bestTagged == nullptr || camera->depth > bestTagged->depth))
       bestTagged = camera;
   }
   return bestTagged != nullptr ? bestTagged : bestAny;
+}
+
+Camera* Camera::inset(const Engine& engine) {
+  for (Camera* camera : engine.componentsOf<Camera>())
+    if (camera->isActiveAndEnabled() && camera->viewport != nullptr &&
+        camera->viewport->activeInHierarchy())
+      return camera;
+  return nullptr;
 }
 
 }  // namespace vondra::platform
