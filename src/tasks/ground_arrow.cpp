@@ -1,5 +1,6 @@
 #include "tasks/ground_arrow.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -37,8 +38,10 @@ bool groundArrowRotation(const Vec3& direction, const Vec3& viewerSide, float ti
   const float tilt = glm::radians(tiltDegrees);
   const Vec3 face =
       glm::normalize(Vec3{0.0f, 1.0f, 0.0f} * std::cos(tilt) + viewer * std::sin(tilt));
-  // The point is the level direction laid into the tipped face.
-  const Vec3 forward = glm::normalize(ahead - face * glm::dot(ahead, face));
+  // The point lies in the tipped face straight over the level direction, so seen from above
+  // it points exactly the way to go.
+  const float rise = -glm::dot(ahead, face) / std::cos(tilt);
+  const Vec3 forward = glm::normalize(ahead + Vec3{0.0f, rise, 0.0f});
   const Vec3 right = glm::cross(face, forward);
   out = glm::normalize(glm::quat_cast(glm::mat3(right, face, forward)));
   return true;

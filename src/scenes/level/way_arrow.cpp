@@ -17,8 +17,9 @@ namespace {
 // ---- Content a designer may change ----
 
 // Over the roof of the tallest car, clear of it when tipped towards the camera.
-constexpr float kHeight = 2.55f;
-constexpr float kTilt = 38.0f;
+constexpr float kHeight = 2.3f;
+constexpr float kTilt = 32.0f;
+constexpr float kScale = 0.8f;
 constexpr float kThickness = 0.22f;
 const Color kFace{0.3f, 1.0f, 0.35f, 1.0f};
 const Color kRim{0.02f, 0.25f, 0.08f, 1.0f};
@@ -50,6 +51,7 @@ GameObject& addWayArrow(GameObject& car) {
   holder.transform().localPosition = Vec3{0.0f, kHeight, 0.0f};
   holder.addComponent<LookAtDestination>();
   GameObject& arrow = scene.createObject("Arrow", &holder);
+  arrow.transform().localScale = Vec3{kScale};
   auto& ground = arrow.addComponent<GroundArrow>();
   ground.car = &car;
   ground.tilt = kTilt;
