@@ -45,6 +45,8 @@ constexpr float kShadowNormalOffset = 0.04f;
 // The occlusion picture: a quarter of 1280 x 720 in each direction is plenty for city blocks.
 constexpr int kOcclusionWidth = 320;
 constexpr int kOcclusionHeight = 180;
+// The inset's size threshold, in its own pixels across an item's radius.
+constexpr float kInsetTooSmallPixels = 1.0f;
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 
@@ -500,7 +502,11 @@ void SceneRenderer::State::prepareInset(platform::Engine& engine) {
   frame.lighting = &p.lighting;
   frame.variant = p.frame.variant & ~kWithShadows;
   selectItems(drawList, frame.viewProjection, false, chosen);
-  dropTooSmall(drawList, eye, chosen);
+  // The inset's pixels are big: what would cover less than two of them is left out (lamps,
+  // cones, signs, window panes), which is most of the items of a street.
+  const float pixel =
+      2.0f * std::tan(glm::radians(lens->fieldOfView) * 0.5f) / static_cast<float>(h);
+  dropTooSmall(drawList, eye, chosen, kInsetTooSmallPixels * pixel);
   planBatches(drawList.items, chosen, eye, insetPlan, RoundDetail::Coarse);
   p.insetClear = glm::vec3(lens->background);
 }

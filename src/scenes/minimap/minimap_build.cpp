@@ -29,9 +29,9 @@ constexpr int kBorder = 8;
 // Seen from 140 m up, 43 degrees shows some 55 m round the car: the next junction or two.
 constexpr float kFieldOfView = 43.0f;
 const Color kGround{0.16f, 0.19f, 0.17f, 1.0f};
-constexpr float kCarIcon = 30.0f;
-constexpr float kDestinationIcon = 28.0f;
-constexpr float kOpponentIcon = 20.0f;
+constexpr float kCarIcon = 34.0f;
+constexpr float kDestinationIcon = 32.0f;
+constexpr float kOpponentIcon = 24.0f;
 
 const struct {
   const char* name;
