@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 
 namespace vondra::platform {
 
@@ -23,10 +24,21 @@ Camera* Camera::main(const Engine& engine) {
   return bestTagged != nullptr ? bestTagged : bestAny;
 }
 
+namespace {
+// Shown, and under canvases that all draw (a canvas switched off hides its elements).
+bool drawnElement(const GameObject& element) {
+  if (!element.activeInHierarchy()) return false;
+  for (const GameObject* at = &element; at != nullptr; at = at->parent())
+    if (const auto* canvas = at->getComponent<Canvas>(); canvas != nullptr && !canvas->enabled())
+      return false;
+  return true;
+}
+}  // namespace
+
 Camera* Camera::inset(const Engine& engine) {
   for (Camera* camera : engine.componentsOf<Camera>())
     if (camera->isActiveAndEnabled() && camera->viewport != nullptr &&
-        camera->viewport->activeInHierarchy())
+        drawnElement(*camera->viewport))
       return camera;
   return nullptr;
 }

@@ -26,7 +26,7 @@ class Camera : public Component {
   // first made on a tie. Null when there is none.
   static Camera* main(const Engine& engine);
   // The inset drawn over it: the first made enabled camera on an active object whose viewport
-  // is set and shown. Null when there is none.
+  // is set and drawn (shown, its canvases on). Null when there is none.
   static Camera* inset(const Engine& engine);
 };
 

@@ -173,7 +173,7 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   director.plane = &buildSkyPlane(scene);
   buildLevels(build, completePanel, failedPanel);
   putResultsOnTop(build, options);
-  buildMinimap(scene, *build.hud, options);
+  buildMinimap(scene, *director.DrvCanvas, options);
 
   directorObject.addComponent<RainCarryOver>();
   scene.createObject("AnalyticsReporter").addComponent<AnalyticsReporter>();

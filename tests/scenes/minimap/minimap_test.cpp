@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/store/settings.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/level/destination_beacon.h"
 #include "state/stored_keys.h"
@@ -217,6 +218,42 @@ TEST_F(MinimapTest, NothingIsDoneForAMapNobodySees) {
   EXPECT_FALSE(overhead->enabled());
   place({50.0f, 0.0f, 50.0f}, 0.0f);
   expectNear(overhead->transform().position(), {0.0f, 0.0f, 0.0f});
+}
+
+}  // namespace
+}  // namespace vondra::scenes
+
+namespace vondra::scenes {
+namespace {
+
+TEST(MinimapInset, IsDrawnOnlyWhileItsRectangleIsShownOnACanvasThatDraws) {
+  platform::DebugLog log;
+  platform::Engine engine{log};
+  platform::Canvas* canvas = nullptr;
+  GameObject* frame = nullptr;
+  platform::Camera* lens = nullptr;
+  engine.loadSceneNow("Level", [&](platform::Scene& scene) {
+    scene.createObject("Main").addComponent<platform::Camera>().depth = -5.0f;
+    GameObject& controls = scene.createObject("DrvCanvas");
+    canvas = &controls.addComponent<platform::Canvas>();
+    frame = &scene.createObject("Minimap", &controls);
+    frame->addComponent<platform::UiRect>();
+    lens = &scene.createObject("MinimapCamera").addComponent<platform::Camera>();
+    lens->depth = 5.0f;
+    lens->viewport = frame;
+  });
+  engine.frame(kFrame);
+  EXPECT_EQ(platform::Camera::inset(engine), lens);
+  EXPECT_EQ(platform::Camera::main(engine)->gameObject().name, "Main")
+      << "the inset is never the main camera, whatever its depth";
+  canvas->setEnabled(false);  // a panel is up: the controls' canvas stops drawing
+  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  canvas->setEnabled(true);
+  frame->setActive(false);
+  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  frame->setActive(true);
+  lens->setEnabled(false);
+  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
 }
 
 }  // namespace
