@@ -24,7 +24,7 @@ void mpcamera::onLateUpdate() {
   // view it had.
   const Vec3 forward = car.forward();
   if (std::abs(forward.x) + std::abs(forward.z) < 1e-6f) return;
-  const float heading = std::atan2(forward.x, forward.z);
+  const float heading = northUp ? 0.0f : std::atan2(forward.x, forward.z);
   const Quat turn = glm::angleAxis(heading, Vec3{0.0f, 1.0f, 0.0f});
   // Pitched down a quarter turn: forward points at the ground and up along the heading.
   const Quat down = glm::angleAxis(glm::radians(90.0f), Vec3{1.0f, 0.0f, 0.0f});

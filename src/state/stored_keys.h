@@ -15,6 +15,7 @@ inline constexpr std::string_view Car0 = "car0";                        // int, 
 inline constexpr std::string_view Audio = "Audio";                      // text, "On" / "off"
 inline constexpr std::string_view Start = "Start";                      // text, "On" after setup
 inline constexpr std::string_view Hold = "Hold";                        // text, "no" / "Yes"
+inline constexpr std::string_view Minimap = "Minimap";  // text, "Heading" / "North" / "Off"
 
 // Prefixes of numbered keys (prefix + plain decimal number).
 inline constexpr std::string_view LevelPrefix = "Level";            // Wash level n unlocked

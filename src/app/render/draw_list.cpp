@@ -68,11 +68,11 @@ void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool sha
 }
 
 void dropTooSmall(const DrawList& list, const platform::Vec3& eye,
-                  std::vector<std::uint32_t>& chosen) {
+                  std::vector<std::uint32_t>& chosen, float below) {
   std::erase_if(chosen, [&](std::uint32_t index) {
     const DrawItem& item = list.items[index];
     const platform::Vec3 offset = item.centre - eye;
-    return item.radius * item.radius < kTooSmallBelow * kTooSmallBelow * glm::dot(offset, offset);
+    return item.radius * item.radius < below * below * glm::dot(offset, offset);
   });
 }
 

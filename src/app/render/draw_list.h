@@ -33,8 +33,9 @@ void selectItems(const DrawList& list, const glm::mat4& viewProjection, bool sha
                  std::vector<std::uint32_t>& chosen);
 
 // Leaves out of `chosen` the items too small to see from `eye`: wholly inside a pixel or two
-// (kTooSmallBelow), their vertices cost more than the dot they would make.
+// (kTooSmallBelow, or `below`: a radius over distance), their vertices cost more than the dot
+// they would make.
 void dropTooSmall(const DrawList& list, const platform::Vec3& eye,
-                  std::vector<std::uint32_t>& chosen);
+                  std::vector<std::uint32_t>& chosen, float below = kTooSmallBelow);
 
 }  // namespace vondra::app

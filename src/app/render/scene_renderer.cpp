@@ -24,6 +24,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/ui/ui_rect.h"
 
 namespace vondra::app {
 
@@ -44,6 +45,8 @@ constexpr float kShadowNormalOffset = 0.04f;
 // The occlusion picture: a quarter of 1280 x 720 in each direction is plenty for city blocks.
 constexpr int kOcclusionWidth = 320;
 constexpr int kOcclusionHeight = 180;
+// The inset's size threshold, in its own pixels across an item's radius.
+constexpr float kInsetTooSmallPixels = 1.0f;
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 
@@ -198,6 +201,11 @@ struct Prepared {
   SceneLighting lighting;
   FrameInputs frame;  // points at `lighting`: a Prepared is never copied once filled
   glm::vec3 clearColor{0.0f};
+  // The inset camera's picture: its rectangle in GL's pixels (from the bottom left) and view.
+  bool inset = false;
+  std::array<int, 4> insetRect{};
+  FrameInputs insetFrame;
+  glm::vec3 insetClear{0.0f};
 };
 
 struct SceneRenderer::State {
@@ -228,6 +236,8 @@ struct SceneRenderer::State {
   OcclusionBuffer occlusion{kOcclusionWidth, kOcclusionHeight};
   std::array<BatchPlan, 2> shadowPlans;
   BatchPlan cameraPlan;
+  BatchPlan insetPlan;
+  GLuint insetInstances = 0;
   Stats stats;
 
   std::string lastError;
@@ -244,6 +254,8 @@ struct SceneRenderer::State {
                    bool windingFlipped = false, std::optional<std::uint32_t> flushAt = {});
   // Draws the prepared shadow casters into the map the last frame did not read.
   void drawShadowMaps();
+  void prepareInset(platform::Engine& engine);
+  void drawInset();
   void drawSky(const SkyLook& sky, const SceneLighting& lighting, const glm::mat4& view,
                const glm::mat4& projection);
 };
@@ -286,6 +298,7 @@ bool SceneRenderer::initialize(std::string* error) {
   }
   glGenBuffers(2, s.shadowInstances.data());
   glGenBuffers(1, &s.cameraInstances);
+  glGenBuffers(1, &s.insetInstances);
 
   glGenVertexArrays(1, &s.emptyVertexArray);
   s.textures.createWhite();
@@ -306,6 +319,8 @@ void SceneRenderer::shutdown() {
     for (GlMesh& mesh : details) mesh.release();
   if (s.shadowInstances[0] != 0) glDeleteBuffers(2, s.shadowInstances.data());
   if (s.cameraInstances != 0) glDeleteBuffers(1, &s.cameraInstances);
+  if (s.insetInstances != 0) glDeleteBuffers(1, &s.insetInstances);
+  s.insetInstances = 0;
   if (s.emptyVertexArray != 0) glDeleteVertexArrays(1, &s.emptyVertexArray);
   s.shadowInstances = {};
   s.cameraInstances = 0;
@@ -462,6 +477,62 @@ void SceneRenderer::State::drawShadowMaps() {
   frame.variant |= kWithShadows;
 }
 
+// The inset is cheap: it reuses the frame's draw list and lights, keeps only what is big
+// enough to see from its height, draws round shapes coarse and takes no shadows.
+void SceneRenderer::State::prepareInset(platform::Engine& engine) {
+  Prepared& p = prepared;
+  insetPlan.instances.clear();
+  insetPlan.batches.clear();
+  platform::Camera* lens = platform::Camera::inset(engine);
+  if (lens == nullptr) return;
+  const platform::UiRect::Rect rect = platform::screenRectOf(
+      *lens->viewport, {static_cast<float>(p.width), static_cast<float>(p.height)});
+  const int w = static_cast<int>(rect.width);
+  const int h = static_cast<int>(rect.height);
+  if (w < 2 || h < 2) return;
+  p.inset = true;
+  p.insetRect = {static_cast<int>(rect.x), p.height - static_cast<int>(rect.y) - h, w, h};
+  const platform::Transform& eyeTransform = lens->gameObject().transform();
+  const platform::Vec3 eye = eyeTransform.position();
+  const glm::mat4 projection =
+      projectionMatrix(lens->fieldOfView, static_cast<float>(w) / static_cast<float>(h),
+                       lens->nearClip, lens->farClip);
+  FrameInputs& frame = p.insetFrame;
+  frame.viewProjection = projection * viewMatrix(eye, eyeTransform.rotation());
+  frame.lighting = &p.lighting;
+  frame.variant = p.frame.variant & ~kWithShadows;
+  selectItems(drawList, frame.viewProjection, false, chosen);
+  // The inset's pixels are big: what would cover less than two of them is left out (lamps,
+  // cones, signs, window panes), which is most of the items of a street.
+  const float pixel =
+      2.0f * std::tan(glm::radians(lens->fieldOfView) * 0.5f) / static_cast<float>(h);
+  dropTooSmall(drawList, eye, chosen, kInsetTooSmallPixels * pixel);
+  planBatches(drawList.items, chosen, eye, insetPlan, RoundDetail::Coarse);
+  p.insetClear = glm::vec3(lens->background);
+}
+
+void SceneRenderer::State::drawInset() {
+  const Prepared& p = prepared;
+  if (!p.inset) return;
+  const auto& [x, y, w, h] = p.insetRect;
+  startOpaqueDrawing();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  glViewport(x, y, w, h);
+  glClearColor(p.insetClear.r, p.insetClear.g, p.insetClear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  uploadInstances(insetInstances, insetPlan);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  drawBatches(insetPlan, insetInstances, false, &p.insetFrame);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawBatches(insetPlan, insetInstances, true, &p.insetFrame);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, p.width, p.height);
+}
+
 void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   State& s = *state_;
   s.stats = {};
@@ -521,6 +592,7 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   dropTooSmall(s.drawList, eye, s.chosen);
   cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
+  s.prepareInset(engine);
 
   p.clearColor =
       p.sky.drawn ? p.sky.horizon * p.lighting.skyBrightness : glm::vec3(camera->background);
@@ -569,6 +641,7 @@ void SceneRenderer::submit() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   s.drawBatches(s.cameraPlan, s.cameraInstances, true, &frame);
+  s.drawInset();
 
   // Leave a plain state for whatever draws on top.
   glDepthMask(GL_TRUE);

@@ -154,6 +154,7 @@ int WindowedRuntime::run(GameSession& session) {
   device.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   followDevice(engine);
   engine.setRenderCallback([this, &engine] { draw(engine); });
+  engine.setDrawsFrames(true);
   window_->show();
 
   std::optional<std::int64_t> limit = options_.frames;
@@ -234,6 +235,7 @@ int WindowedRuntime::runScript(GameSession& session, const std::function<bool()>
   for (const std::string& note : notes_) session.log().write(note);
   notes_.clear();
   followDevice(engine);
+  engine.setDrawsFrames(true);
   window_->show();
 
   // Each frame is drawn after the script's frame has run, and shown only when the next one

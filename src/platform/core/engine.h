@@ -147,6 +147,10 @@ class Engine {
   void frame(float seconds);
   void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
   void setRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+  // True when the frames are drawn (the window says so); headless runs draw nothing, so what
+  // only serves the picture can skip its work.
+  bool drawsFrames() const { return drawsFrames_; }
+  void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
   float maximumDeltaTime = 0.25f;
 
   // Timed sequences and delayed calls (Component forwards here).
@@ -311,6 +315,7 @@ class Engine {
   double physicsAccumulator_ = 0.0;
   std::function<void(float)> physicsStep_;
   std::function<void()> render_;
+  bool drawsFrames_ = false;
 };
 
 }  // namespace vondra::platform

@@ -16,11 +16,18 @@ class Camera : public Component {
   float farClip = 1000.0f;
   float depth = 0.0f;
   Color background{0.0f, 0.0f, 0.0f, 1.0f};
+  // When set, an inset: the camera draws over the main picture, into that interface element's
+  // rectangle while the element is shown, plainly (coarse round shapes, no shadows, no sky), and
+  // is never the main camera.
+  GameObject* viewport = nullptr;
 
   // The camera the scene is seen through: among the enabled cameras on active objects, those
   // tagged "MainCamera" if there are any, else all of them; of these the highest depth, the
   // first made on a tie. Null when there is none.
   static Camera* main(const Engine& engine);
+  // The inset drawn over it: the first made enabled camera on an active object whose viewport
+  // is set and drawn (shown, its canvases on). Null when there is none.
+  static Camera* inset(const Engine& engine);
 };
 
 }  // namespace vondra::platform

@@ -25,7 +25,9 @@
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/level/level_view.h"
 #include "scenes/level/rain_carry_over.h"
+#include "scenes/level/way_arrow.h"
 #include "scenes/main_menu/menu_widgets.h"
+#include "scenes/minimap/minimap_build.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra::scenes {
@@ -79,6 +81,7 @@ void buildCars(LevelSceneBuild& build, GameObject& failedPanel) {
     hazard.Failed = &failedPanel;
     hazard.Controls = director.Controls;
     car.addComponent<LevelFailed>().levelFailed = &failedPanel;
+    addWayArrow(car);
     // The director shows the stored one.
     car.setActive(false);
     director.Cars.push_back(&car);
@@ -170,6 +173,7 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   director.plane = &buildSkyPlane(scene);
   buildLevels(build, completePanel, failedPanel);
   putResultsOnTop(build, options);
+  buildMinimap(scene, *director.DrvCanvas, options);
 
   directorObject.addComponent<RainCarryOver>();
   scene.createObject("AnalyticsReporter").addComponent<AnalyticsReporter>();

@@ -12,6 +12,8 @@
 #include "platform/vehicle/auto_driver.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/traffic_car.h"
+#include "scenes/level/destination_beacon.h"
+#include "scenes/level/guide_destination.h"
 #include "scenes/level/parking_guide.h"
 #include "scenes/primitive_shapes.h"
 
@@ -284,6 +286,9 @@ LevelContent buildParkingLevel(LevelSceneParts& parts, int number) {
   guide.goal = bay;
   guide.completePanel = &parts.completePanel;
   guide.failedPanel = &parts.failedPanel;
+  addGuideDestination(scene, level, guide);
+  addDestinationBeacon(
+      scene, level, [bay] { return bay; }, kBeaconColour);
   return {&level, &start, design.objective, design.help};
 }
 

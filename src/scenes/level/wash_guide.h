@@ -32,6 +32,10 @@ class WashGuide : public platform::AutopilotGuide {
   bool finished() override;
 
   std::size_t currentStop() const { return stop_; }
+  // The station (or bay) of the current stop: what the level's beacon stands over.
+  platform::GameObject* currentDestination() const {
+    return stop_ < stops.size() ? stops[stop_].target : nullptr;
+  }
 
  private:
   bool passed(const Stop& stop);

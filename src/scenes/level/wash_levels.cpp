@@ -7,6 +7,7 @@
 #include "level/game_play.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_route.h"
+#include "scenes/level/destination_beacon.h"
 #include "scenes/level/wash_destination.h"
 #include "scenes/level/wash_guide.h"
 #include "scenes/level/wash_traffic.h"
@@ -228,6 +229,8 @@ LevelContent buildWashLevel(LevelSceneParts& parts, const ServiceStations& at, i
   destination.guide = &guide;
   destination.target = &parts.scene.createObject("Destination", &level);
   destination.target->tag = "Target";
+  addDestinationBeacon(
+      parts.scene, level, [g = &guide] { return g->currentDestination(); }, kBeaconColour);
   return {&level, &start, design.objective, kHelp};
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/race/race_standings.h"
 #include "scenes/race/race_start_grid.h"
 #include "scenes/race/race_textures.h"
+#include "scenes/race/race_wayfinding.h"
 
 namespace vondra::scenes {
 
@@ -287,6 +288,7 @@ void buildRaceTrack(RaceSceneParts& parts, int number) {
       guide.controls = director.DRVCanves;
       guide.racingSpeed = kRacingSpeed;
       guide.turnSpeed = kRacingTurnSpeed;
+      addRaceWayfinding(scene, content, guide, course, kRoadHalf);
     } else {
       grid.lines.push_back(
           &lineOf(scene, lines, "OpponentLine" + std::to_string(grid.lines.size()), points));

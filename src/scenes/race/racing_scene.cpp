@@ -19,6 +19,8 @@
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_view.h"
+#include "scenes/level/way_arrow.h"
+#include "scenes/minimap/minimap_build.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/race/boost_switch.h"
 #include "scenes/race/race_levels.h"
@@ -69,6 +71,7 @@ void buildCars(RaceSceneParts& parts) {
         buildDrivableCar(parts.scene, &holder, cars[index], static_cast<int>(index));
     built.getComponent<platform::PlayerDriver>()->controls = parts.director.DRVCanves;
     built.addComponent<completescript>().CompletePanel = parts.director.compeletePanel;
+    addWayArrow(built);
     // The director shows the stored one.
     built.setActive(false);
     parts.director.Cars.push_back(&built);
@@ -140,6 +143,7 @@ void buildRacingScene(platform::Scene& scene) {
   buildBoostFlames(parts);
   buildRaceSound(parts);
   buildRaceShared(parts);
+  buildMinimap(scene, *director.DRVCanves, options, parts.opponents);
   GameObject& levels = scene.createObject("Races");
   parts.levels = &levels;
   for (int number = 1; number <= static_cast<int>(raceLevels().size()); ++number)

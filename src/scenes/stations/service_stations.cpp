@@ -9,7 +9,6 @@
 #include "platform/render/texture.h"
 #include "scenes/primitive_shapes.h"
 #include "tasks/car_wash.h"
-#include "tasks/look_at_destination.h"
 #include "tasks/tire_shop.h"
 
 namespace vondra::scenes {
@@ -32,22 +31,6 @@ GameObject* findInTree(GameObject& object, std::string_view name) {
   for (GameObject* child : object.children())
     if (GameObject* found = findInTree(*child, name)) return found;
   return nullptr;
-}
-
-// An arrow over the roof that points at the level's destination (the object tagged "Target").
-void addDestinationArrow(GameObject& car) {
-  platform::Scene& scene = car.scene();
-  GameObject& arrow = scene.createObject("DestinationArrow", &car);
-  arrow.transform().localPosition = platform::Vec3{0.0f, 2.4f, 0.0f};
-  auto green = plainSurface("DestinationArrow", Color{0.2f, 0.95f, 0.3f, 1.0f});
-  shapeObject(scene, &arrow, "Shaft", platform::MeshRenderer::Shape::Box, {0.35f, 0.35f, 1.4f},
-              {0.0f, 0.0f, -0.3f}, green);
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject& barb = shapeObject(scene, &arrow, "Barb", platform::MeshRenderer::Shape::Box,
-                                   {0.3f, 0.35f, 0.9f}, {side * 0.26f, 0.0f, 0.3f}, green);
-    barb.transform().setLocalEulerAngles(platform::Vec3{0.0f, -side * 40.0f, 0.0f});
-  }
-  arrow.addComponent<LookAtDestination>();
 }
 
 }  // namespace
@@ -103,8 +86,6 @@ void fitServiceKit(GameObject& car, const ServiceStations& stations, GameObject&
   wash.startPosition = stations.brushRests;
   wash.gotire = stations.goTire;
   wash.busStop = stations.busStop;
-
-  addDestinationArrow(car);
 
   auto& shop = car.addComponent<TireShop>();
   shop.dummies = stations.mechanics;

@@ -9,6 +9,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/level/destination_beacon.h"
+#include "scenes/level/guide_destination.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/stunt/stunt_course.h"
 #include "scenes/stunt/stunt_guide.h"
@@ -120,7 +122,10 @@ LevelContent buildStuntLevel(LevelSceneParts& parts, int number) {
 
   GameObject& zone =
       buildFinalZone(scene, level, path, course.nodes.back().width, parts.drivingControls, look);
-  addGuide(parts, level, course, path, zone);
+  StuntGuide& guide = addGuide(parts, level, course, path, zone);
+  addGuideDestination(scene, level, guide);
+  addDestinationBeacon(
+      scene, level, [z = &zone] { return z; }, kBeaconColour);
   return {&level, &start, course.objective, course.help};
 }
 
