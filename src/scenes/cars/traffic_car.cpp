@@ -1,5 +1,6 @@
 #include "scenes/cars/traffic_car.h"
 
+#include "platform/render/light.h"
 #include "platform/vehicle/player_driver.h"
 #include "scenes/cars/drivable_car.h"
 
@@ -35,6 +36,9 @@ GameObject& buildTrafficCar(platform::Scene& scene, GameObject* parent, const Sh
   retag(root, "Untagged", tag);
   root.tag = tag;
   if (auto* driver = root.getComponent<platform::PlayerDriver>()) driver->setEnabled(false);
+  // Its headlamps light the street in turn with the street lamps; only the player's are kept.
+  if (GameObject* lamps = root.findChild("Headlamps"))
+    if (auto* beam = lamps->getComponent<platform::Light>()) beam->important = false;
   return root;
 }
 

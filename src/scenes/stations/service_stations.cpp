@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "garage/car_paint.h"
+#include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "scenes/primitive_shapes.h"
@@ -39,7 +40,8 @@ void addDestinationArrow(GameObject& car) {
   platform::Scene& scene = car.scene();
   GameObject& arrow = scene.createObject("DestinationArrow", &car);
   arrow.transform().localPosition = platform::Vec3{0.0f, 2.4f, 0.0f};
-  auto green = plainSurface("DestinationArrow", Color{0.2f, 0.95f, 0.3f, 1.0f});
+  auto green =
+      platform::glowing(plainSurface("DestinationArrow", Color{0.2f, 0.95f, 0.3f, 1.0f}), 0.6f);
   shapeObject(scene, &arrow, "Shaft", platform::MeshRenderer::Shape::Box, {0.35f, 0.35f, 1.4f},
               {0.0f, 0.0f, -0.3f}, green);
   for (float side : {-1.0f, 1.0f}) {
