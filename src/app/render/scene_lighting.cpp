@@ -23,6 +23,8 @@ constexpr Vec3 kPlainGroundAmbient{0.18f, 0.17f, 0.16f};
 constexpr float kAmbientFromSky = 0.8f;
 constexpr float kLocalLightRange = 10.0f;  // for a light whose own range is no number
 constexpr float kSpotRimShare = 0.2f;      // of the cone's cosine span, mirrored by the shader
+// A spot lights what it grazes: its facing to this power, as the shader takes it.
+constexpr float kSpotGrazing = 0.4f;
 
 float brightness(const Vec3& color) {
   return std::max({color.r, color.g, color.b});
@@ -141,7 +143,7 @@ float localLightShare(const LocalLightData& light, const Vec3& point, const Vec3
   if (light.cosCutoff > -1.0f) {
     cone = glm::smoothstep(light.cosCutoff, glm::mix(light.cosCutoff, 1.0f, kSpotRimShare),
                            glm::dot(-toLight, light.direction));
-    facing = std::sqrt(facing);
+    facing = std::pow(facing, kSpotGrazing);
   }
   return facing * reach * reach * cone;
 }

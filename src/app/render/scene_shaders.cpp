@@ -146,7 +146,7 @@ void main() {
       // A spot (headlamps) shines along the ground from low down: what it grazes it lights.
       cone = smoothstep(uLocalSpot[i].w, mix(uLocalSpot[i].w, 1.0, 0.2),
                         dot(-toLight, uLocalSpot[i].xyz));
-      facing = sqrt(facing);
+      facing = pow(facing, 0.4);
     }
     light += uLocalColor[i] * facing * reach * reach * cone;
   }

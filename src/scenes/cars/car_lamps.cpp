@@ -18,7 +18,7 @@ namespace {
 constexpr float kBeamAngle = 64.0f;  // degrees, edge to edge
 constexpr float kBeamRange = 30.0f;
 constexpr float kBeamPitch = 7.0f;  // degrees down
-constexpr float kBeamIntensity = 4.0f;
+constexpr float kBeamIntensity = 3.0f;
 const platform::Color kBeamColour{1.0f, 0.95f, 0.82f, 1.0f};
 constexpr float kHeadlampGlow = 2.0f;
 constexpr float kTaillampGlow = 1.4f;
