@@ -6,6 +6,7 @@
 #include "app/render/frustum.h"
 #include "app/render/view_math.h"
 #include "platform/core/game_object.h"
+#include "platform/render/glow.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -14,9 +15,13 @@ namespace vondra::app {
 namespace {
 // A material's own light: 1 shows its colour at full strength in the dark.
 constexpr const char* kEmissionProperty = "_Emission";
+
+float nonNegative(float value) {
+  return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f;
+}
 }  // namespace
 
-void collectDrawList(const platform::Engine& engine, DrawList& list) {
+void collectDrawList(const platform::Engine& engine, DrawList& list, float darkness) {
   list.clear();
   for (platform::MeshRenderer* renderer : engine.componentsOf<platform::MeshRenderer>()) {
     if (!renderer->isActiveAndEnabled()) continue;
@@ -29,9 +34,12 @@ void collectDrawList(const platform::Engine& engine, DrawList& list) {
     item.lightProbeUsage = renderer->lightProbeUsage;
     item.castShadows = renderer->castShadows;
     if (const platform::Material* material = renderer->material.get()) {
+      if (darkness <= 0.0f && material->getFloat(platform::kDarkOnlyProperty) > 0.0f) continue;
       item.color = material->color;
-      const float emission = material->getFloat(kEmissionProperty);
-      item.emission = std::isfinite(emission) ? std::max(emission, 0.0f) : 0.0f;
+      item.emission = nonNegative(material->getFloat(kEmissionProperty));
+      // Nothing added by day, so what glows at night looks by day as it always did.
+      if (darkness > 0.0f)
+        item.emission += nonNegative(material->getFloat(platform::kGlowProperty)) * darkness;
       item.texture = material->mainTexture.get();
       if (item.texture != nullptr &&
           (list.textures.empty() || list.textures.back().get() != item.texture)) {

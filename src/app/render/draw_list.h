@@ -22,7 +22,10 @@ struct DrawList {
   }
 };
 
-void collectDrawList(const platform::Engine& engine, DrawList& list);
+// A material's "_Emission" is its items' own light, and its glow (platform::kGlowProperty)
+// adds to that `darkness` times over (0 by day: nothing); items whose material is dark-only
+// (platform::kDarkOnlyProperty) are left out by day.
+void collectDrawList(const platform::Engine& engine, DrawList& list, float darkness = 0.0f);
 
 // Whether an item goes into the shadow map: opaque shadow casters other than planes.
 bool castsShadow(const DrawItem& item);

@@ -38,7 +38,15 @@ struct LocalLightData {
   float range = 10.0f;
   platform::Vec3 direction{0.0f, 0.0f, 1.0f};
   float cosCutoff = -1.0f;
+  bool important = false;  // kept ahead of nearer lights when there are more than fit
 };
+
+// The share (0 to 1) of a point or spot light's colour that reaches a surface at `point` facing
+// `normal`, as the mesh shader works it out: it fades to nothing at the light's range, and a
+// spot's cone has a soft rim a fifth of its width. A spot light shines along the ground from
+// low down (headlamps), so it lights a surface it grazes more than its angle alone would.
+float localLightShare(const LocalLightData& light, const platform::Vec3& point,
+                      const platform::Vec3& normal);
 
 struct SceneLighting {
   static constexpr std::size_t kMaxDirectional = 4;
@@ -52,13 +60,17 @@ struct SceneLighting {
   platform::Vec3 groundAmbient{0.0f};
   // How bright the sky shows: it dims with the main light like the ambient light does.
   float skyBrightness = 1.0f;
+  // How dark the scene is (platform::darknessOf the main light): what glows in the dark glows
+  // this much.
+  float darkness = 0.0f;
 };
 
 // The enabled lights on active objects. A scene with no light at all gets a soft key light
 // from above so that its shapes still read; the ambient light follows the sky and dims with
 // the main light (a dark night is dark all over). Of more point and spot lights than the
 // shaders take, those nearest `eye` are kept (a street of lamps lights the stretch in view),
-// or without an eye the first made.
+// or without an eye the first made; lights marked important come before either. Lights that
+// shine only in the dark are left out while the scene is not (darkness 0).
 SceneLighting collectLighting(const platform::Engine& engine, const SkyLook& sky,
                               std::optional<platform::Vec3> eye = std::nullopt);
 

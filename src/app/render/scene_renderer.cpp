@@ -554,7 +554,7 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   p.sky = skyLookOf(engine.activeScene().skybox.get());
   p.lighting = collectLighting(engine, p.sky, eye);
 
-  collectDrawList(engine, s.drawList);
+  collectDrawList(engine, s.drawList, p.lighting.darkness);
   s.textures.prepare(s.drawList.textures);
 
   FrameInputs& frame = p.frame;

@@ -7,7 +7,8 @@ namespace vondra::app::shaders {
 //
 // The lights are summed per vertex: the shapes are flat-faced or finely divided, and pixels are
 // what a software rasteriser pays for most. Only the main light's shadow (and, in the
-// LOCAL_LIGHTS variant, point and spot lights) is worked out per pixel.
+// LOCAL_LIGHTS variant, point and spot lights) is worked out per pixel; localLightShare in
+// scene_lighting.h is the same sum for one light.
 const char* const kMeshVertex = R"glsl(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -139,9 +140,15 @@ void main() {
     vec3 toLight = offset / max(distance, 1e-4);
     float range = max(uLocalPosition[i].w, 1e-4);
     float reach = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
-    float cone = uLocalSpot[i].w <= -1.0 ? 1.0
-        : smoothstep(uLocalSpot[i].w, mix(uLocalSpot[i].w, 1.0, 0.2), dot(-toLight, uLocalSpot[i].xyz));
-    light += uLocalColor[i] * max(dot(n, toLight), 0.0) * reach * reach * cone;
+    float facing = max(dot(n, toLight), 0.0);
+    float cone = 1.0;
+    if (uLocalSpot[i].w > -1.0) {
+      // A spot (headlamps) shines along the ground from low down: what it grazes it lights.
+      cone = smoothstep(uLocalSpot[i].w, mix(uLocalSpot[i].w, 1.0, 0.2),
+                        dot(-toLight, uLocalSpot[i].xyz));
+      facing = pow(facing, 0.4);
+    }
+    light += uLocalColor[i] * facing * reach * reach * cone;
   }
   color += vColor * light;
 #endif

@@ -14,6 +14,15 @@ class Light : public Component {
   Type type = Type::Directional;
   float intensity = 1.0f;
   Color color{1.0f};
+  // Point and spot lights: how far they reach (metres) and a spot's cone, edge to edge (degrees).
+  float range = 10.0f;
+  float spotAngle = 30.0f;
+  // Kept among the few point and spot lights the shaders take ahead of nearer ones (the player's
+  // headlamps, which must light the road whatever street lamps stand round the camera).
+  bool important = false;
+  // Shines only while the scene is dark (night, rain; see platform/render/glow.h): a car's
+  // headlamps, a forecourt's lamps. By day the renderer leaves it out.
+  bool onlyInTheDark = false;
 };
 
 }  // namespace vondra::platform

@@ -12,6 +12,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/player_driver.h"
 #include "scenes/cars/car_handling.h"
+#include "scenes/cars/car_lamps.h"
 #include "scenes/cars/car_model.h"
 
 namespace vondra::scenes {
@@ -116,17 +117,7 @@ GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const S
   figures.steering = static_cast<float>(car.handling) / 10.0f;
   figures.car_clr = figures.def_color = car.look.paint;
 
-  // Headlights, lit by the city's look at night: a beam down the road ahead.
-  GameObject& lamps = scene.createObject("Headlamps", &root);
-  lamps.tag = "Headlight";
-  lamps.transform().localPosition =
-      Vec3{0.0f, car.look.groundClearance + car.look.body.y * 0.8f, car.look.body.z * 0.5f + 0.2f};
-  lamps.transform().setLocalEulerAngles(Vec3{8.0f, 0.0f, 0.0f});
-  auto& beam = lamps.addComponent<platform::Light>();
-  beam.type = platform::Light::Type::Spot;
-  beam.intensity = 2.2f;
-  beam.color = platform::Color{1.0f, 0.95f, 0.8f, 1.0f};
-  beam.setEnabled(false);
+  addHeadlamps(scene, root, car.look);
 
   auto& body = root.addComponent<platform::Rigidbody>();
   body.mass = handling.mass;
@@ -142,6 +133,7 @@ GameObject& buildDrivableCar(platform::Scene& scene, GameObject* parent, const S
   root.addComponent<platform::PlayerDriver>();
 
   GameObject& model = buildCarModel(scene, &root, "Model", car.look, paintedAs);
+  glowModelLamps(model);
   addBodyColliders(scene, root, car.look);
   addWheels(scene, root, car, handling, controller, model);
   return root;

@@ -1,5 +1,6 @@
 #include "scenes/cars/traffic_car.h"
 
+#include "platform/render/light.h"
 #include "platform/vehicle/player_driver.h"
 #include "scenes/cars/drivable_car.h"
 
@@ -8,6 +9,9 @@ namespace vondra::scenes {
 using platform::GameObject;
 
 namespace {
+
+constexpr float kTrafficBeamIntensity = 1.2f;
+constexpr float kTrafficBeamRange = 15.0f;
 
 // The player's tags and the parking checks' marker names, which traffic must never carry.
 bool isPlayersTag(const std::string& tag) {
@@ -35,6 +39,14 @@ GameObject& buildTrafficCar(platform::Scene& scene, GameObject* parent, const Sh
   retag(root, "Untagged", tag);
   root.tag = tag;
   if (auto* driver = root.getComponent<platform::PlayerDriver>()) driver->setEnabled(false);
+  // Its headlamps, dimmer and shorter than the player's, light the street in turn with the
+  // street lamps; only the player's are always kept.
+  if (GameObject* lamps = root.findChild("Headlamps"))
+    if (auto* beam = lamps->getComponent<platform::Light>()) {
+      beam->important = false;
+      beam->intensity = kTrafficBeamIntensity;
+      beam->range = kTrafficBeamRange;
+    }
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/level/destination_beacon.h"
 
+#include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/primitive_shapes.h"
 
@@ -25,8 +26,9 @@ constexpr float kRingDiameter = 5.0f;
 
 void lightPart(platform::Scene& scene, GameObject& column, const char* name, Shape shape,
                const Vec3& size, float y, const Color& color) {
-  GameObject& part = shapeObject(scene, &column, name, shape, size, {0.0f, y, 0.0f},
-                                 plainSurface(std::string("Beacon") + name, color));
+  GameObject& part =
+      shapeObject(scene, &column, name, shape, size, {0.0f, y, 0.0f},
+                  platform::glowing(plainSurface(std::string("Beacon") + name, color), 0.8f));
   auto* renderer = part.getComponent<platform::MeshRenderer>();
   renderer->castShadows = false;
   renderer->lightProbeUsage = platform::MeshRenderer::LightProbeUsage::Off;

@@ -9,6 +9,7 @@
 #include "level/game_play.h"
 #include "level/level_complete.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/glow.h"
 #include "platform/vehicle/auto_driver.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/traffic_car.h"
@@ -201,13 +202,14 @@ void buildBay(platform::Scene& scene, GameObject& level, const ParkingLevel& des
   GameObject& bay = marker(scene, level, "Goal", {bayX(design.bay), kBayZ, 0.0f});
   // The city paints the bay's lines; the goal glows green in it, with a sign at its head.
   shapeObject(scene, &bay, "Fill", Shape::Box, {kBayWidth - 0.3f, 0.02f, kBayLength - 0.4f},
-              {0.0f, 0.025f, 0.0f}, plainSurface("BayFill", Color{0.15f, 0.8f, 0.3f, 0.6f}));
+              {0.0f, 0.025f, 0.0f},
+              platform::glowing(plainSurface("BayFill", Color{0.15f, 0.8f, 0.3f, 0.6f})));
   shapeObject(scene, &bay, "SignPost", Shape::Box, {0.1f, 2.2f, 0.1f},
               {0.0f, 1.1f, kBayLength * 0.5f + 0.4f},
               plainSurface("SignPost", Color{0.6f, 0.6f, 0.62f, 1.0f}));
-  shapeObject(scene, &bay, "Sign", Shape::Box, {0.9f, 0.9f, 0.06f},
-              {0.0f, 2.3f, kBayLength * 0.5f + 0.4f},
-              plainSurface("ParkingSign", Color{0.1f, 0.35f, 0.85f, 1.0f}));
+  shapeObject(
+      scene, &bay, "Sign", Shape::Box, {0.9f, 0.9f, 0.06f}, {0.0f, 2.3f, kBayLength * 0.5f + 0.4f},
+      platform::glowing(plainSurface("ParkingSign", Color{0.1f, 0.35f, 0.85f, 1.0f}), 0.6f));
   // The goal is the middle of the bay: the car's body has to cover it.
   GameObject& zone = scene.createObject("GoalZone", &bay);
   zone.transform().localPosition = Vec3{0.0f, 1.0f, 0.0f};

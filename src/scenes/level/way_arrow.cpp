@@ -1,5 +1,6 @@
 #include "scenes/level/way_arrow.h"
 
+#include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/primitive_shapes.h"
 #include "tasks/ground_arrow.h"
@@ -55,7 +56,8 @@ GameObject& addWayArrow(GameObject& car) {
   auto& ground = arrow.addComponent<GroundArrow>();
   ground.car = &car;
   ground.tilt = kTilt;
-  outline(scene, arrow, 0.0f, 0.04f, plainSurface("DestinationArrow", kFace));
+  outline(scene, arrow, 0.0f, 0.04f,
+          platform::glowing(plainSurface("DestinationArrow", kFace), 0.6f));
   outline(scene, arrow, 0.09f, -0.05f, plainSurface("DestinationArrowRim", kRim));
   return holder;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "scenes/level/destination_beacon.h"
@@ -73,8 +74,9 @@ void buildChevrons(platform::Scene& scene, GameObject& content, const RaceCourse
                    float roadHalfWidth) {
   GameObject& holder = scene.createObject("TurnChevrons", &content);
   auto post = plainSurface("ChevronPost", kPostGrey);
-  auto rightFace = picturedSurface("ChevronRight", chevronTexture(true));
-  auto leftFace = picturedSurface("ChevronLeft", chevronTexture(false));
+  // Lit boards read at night as a real road's reflective chevrons do.
+  auto rightFace = platform::glowing(picturedSurface("ChevronRight", chevronTexture(true)), 0.5f);
+  auto leftFace = platform::glowing(picturedSurface("ChevronLeft", chevronTexture(false)), 0.5f);
   int n = 0;
   for (std::size_t k = 1; k + 1 < course.junctions.size(); ++k) {
     const Vec3 in = course.legDirection(k - 1);

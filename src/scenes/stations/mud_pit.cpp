@@ -5,6 +5,7 @@
 #include <string>
 
 #include "garage/frame_spinners.h"
+#include "platform/render/glow.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
@@ -57,7 +58,7 @@ void buildMudPit(platform::Scene& scene, GameObject& root, ServiceStations& out)
 
   GameObject& marker = placeAt(scene, pit, "MudMarker", {0.0f, 0.0f, 0.0f});
   shapeObject(scene, &marker, "Arrow", Shape::Box, {0.6f, 0.6f, 0.6f}, {0.0f, 4.0f, 0.0f},
-              plainSurface("MudMarker", Color{1.0f, 0.6f, 0.1f, 1.0f}));
+              platform::glowing(plainSurface("MudMarker", Color{1.0f, 0.6f, 0.1f, 1.0f})));
   marker.setActive(false);
   out.mudMarker = &marker;
 }

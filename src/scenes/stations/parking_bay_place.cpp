@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/render/glow.h"
 #include "platform/ui/image.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/primitive_shapes.h"
@@ -35,10 +36,11 @@ void buildParkingBay(platform::Scene& scene, GameObject& root, GameObject& ui,
                      GameObject& drivingControls, ServiceStations& out) {
   GameObject& bay = placeAt(scene, root, "ParkingBay", kBay);
   shapeObject(scene, &bay, "Fill", Shape::Box, {kBayWidth - 0.3f, 0.02f, kBayLength - 0.4f},
-              {0.0f, 0.025f, 0.0f}, plainSurface("WashBayFill", Color{0.15f, 0.8f, 0.3f, 0.6f}));
-  shapeObject(scene, &bay, "Sign", Shape::Box, {0.9f, 0.9f, 0.06f},
-              {0.0f, 2.3f, kBayLength * 0.5f + 0.4f},
-              plainSurface("WashParkingSign", Color{0.1f, 0.35f, 0.85f, 1.0f}));
+              {0.0f, 0.025f, 0.0f},
+              platform::glowing(plainSurface("WashBayFill", Color{0.15f, 0.8f, 0.3f, 0.6f})));
+  shapeObject(
+      scene, &bay, "Sign", Shape::Box, {0.9f, 0.9f, 0.06f}, {0.0f, 2.3f, kBayLength * 0.5f + 0.4f},
+      platform::glowing(plainSurface("WashParkingSign", Color{0.1f, 0.35f, 0.85f, 1.0f}), 0.6f));
   // The whole bay: every wheel marker has to be inside.
   addTrigger(bay, {kBayWidth, 2.0f, kBayLength});
   out.parkingBay = &bay;

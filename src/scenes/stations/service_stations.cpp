@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "garage/car_paint.h"
+#include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "scenes/primitive_shapes.h"

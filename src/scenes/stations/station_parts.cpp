@@ -1,6 +1,7 @@
 #include "scenes/stations/station_parts.h"
 
 #include "platform/physics/box_collider.h"
+#include "platform/render/glow.h"
 #include "scenes/primitive_shapes.h"
 
 namespace vondra::scenes::stations {
@@ -35,10 +36,11 @@ GameObject& solidBox(platform::Scene& scene, GameObject& parent, std::string nam
 void addMarkerPad(platform::Scene& scene, GameObject& marker, float width, float length,
                   const platform::Color& color) {
   shapeObject(scene, &marker, "Pad", Shape::Box, {width, 0.03f, length}, {0.0f, 0.03f, 0.0f},
-              plainSurface(marker.name + " pad", color));
+              platform::glowing(plainSurface(marker.name + " pad", color)));
   // A post with a lamp so the marker can be seen down the street.
   shapeObject(scene, &marker, "Beacon", Shape::Cylinder, {0.25f, 3.0f, 0.25f},
-              {width * 0.5f + 0.3f, 1.5f, 0.0f}, plainSurface(marker.name + " beacon", color));
+              {width * 0.5f + 0.3f, 1.5f, 0.0f},
+              platform::glowing(plainSurface(marker.name + " beacon", color)));
 }
 
 }  // namespace vondra::scenes::stations

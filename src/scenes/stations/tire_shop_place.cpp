@@ -6,6 +6,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/glow.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_motion.h"
@@ -109,7 +110,7 @@ void buildTireShop(platform::Scene& scene, GameObject& root, ServiceStations& ou
   // The barrier the car runs into: solid, so its contact is a collision.
   GameObject& barrier = placeAt(scene, shop, "TirePoint", {0.0f, kBarrierAlong, 0.0f});
   shapeObject(scene, &barrier, "Bar", Shape::Box, {2.8f, 0.9f, 0.3f}, {0.0f, 0.45f, 0.0f},
-              plainSurface("TirePoint", Color{0.1f, 0.9f, 0.4f, 1.0f}));
+              platform::glowing(plainSurface("TirePoint", Color{0.1f, 0.9f, 0.4f, 1.0f})));
   auto& solid = barrier.addComponent<platform::BoxCollider>();
   solid.size = Vec3{2.8f, 0.9f, 0.3f};
   solid.center = Vec3{0.0f, 0.45f, 0.0f};

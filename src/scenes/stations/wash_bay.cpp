@@ -12,6 +12,7 @@
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_motion.h"
 #include "scenes/stations/station_parts.h"
+#include "scenes/stations/wash_bay_lamps.h"
 
 namespace vondra::scenes::stations {
 
@@ -108,6 +109,7 @@ void buildWashBay(platform::Scene& scene, GameObject& root, ServiceStations& out
               {0.0f, kHeight + 0.12f, 0.0f}, roof);
   shapeObject(scene, &bay, "Floor", Shape::Box, {kWidth - 0.4f, 0.02f, kLength},
               {0.0f, 0.015f, 0.0f}, plainSurface("WashFloor", Color{0.3f, 0.32f, 0.36f, 1.0f}));
+  addWashBayLamps(scene, bay, kWidth, kLength, kHeight);
 
   // The sprays hang under their gantries and travel with them.
   out.water1 = &spray(scene, gantry(scene, bay, "Box001 (1)", -3.5f, metal), "Water1", 0.0f, false);

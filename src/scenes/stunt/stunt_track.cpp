@@ -10,6 +10,7 @@
 #include "level/fail_reason.h"
 #include "level/fail_reasons.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/glow.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stunt/stunt_textures.h"
 
@@ -215,6 +216,7 @@ StuntLook stuntLook(const Color& trackColour, const Color& gateColour) {
   look.gold->setFloat("_Emission", 0.35f);
   look.gateGlow = plainSurface("StuntGate", gateColour);
   look.gateGlow->setFloat("_Emission", 0.6f);
+  look.gateGlow->setFloat(platform::kGlowProperty, 1.0f);
   look.ball = plainSurface("StuntBall", Color{0.18f, 0.18f, 0.2f, 1.0f});
   look.steel = plainSurface("StuntSteel", Color{0.45f, 0.48f, 0.52f, 1.0f});
   return look;
