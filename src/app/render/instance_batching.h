@@ -94,14 +94,15 @@ inline MeshDetail detailFor(platform::MeshRenderer::Shape shape, float radius,
   return MeshDetail::Tiny;
 }
 
-// The mesh of its own an item is drawn with: its coarse one where a round shape would be drawn
-// at less than fine detail; null for a primitive shape.
+// The mesh of its own an item is drawn with: its coarse one from the mesh's distance on (the
+// parts of one model switch together, whatever their size) and in a shadow map; null for a
+// primitive shape.
 inline const platform::Mesh* meshFor(const DrawItem& item, float distanceSquared,
                                      RoundDetail detail) {
   if (item.mesh == nullptr || item.mesh->coarse == nullptr) return item.mesh;
-  const bool small = detail == RoundDetail::Coarse ||
-                     item.radius * item.radius < kMediumBelow * kMediumBelow * distanceSquared;
-  return small ? item.mesh->coarse.get() : item.mesh;
+  const float from = item.mesh->coarseFrom;
+  const bool far = detail == RoundDetail::Coarse || distanceSquared > from * from;
+  return far ? item.mesh->coarse.get() : item.mesh;
 }
 
 // Groups the chosen items into as few batches as their looks allow: opaque ones by shape (and

@@ -19,9 +19,10 @@ struct Mesh {
   };
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
-  // The same shape in fewer triangles, drawn in its place when it looks small (far away, and
-  // in the shadow maps); null: this one at every distance.
+  // The same shape in fewer triangles, drawn in its place from `coarseFrom` metres away from
+  // the eye (and in the shadow maps); null: this one at every distance.
   std::shared_ptr<const Mesh> coarse;
+  float coarseFrom = 15.0f;
 
   std::size_t triangleCount() const { return indices.size() / 3; }
 };

@@ -17,6 +17,7 @@ constexpr float kGlassProud = 0.012f;   // metres the glass stands off the panel
 constexpr float kWindowFrame = 0.035f;  // the pillars and frames round each window, metres
 // The half section's points, and those the coarse model keeps.
 constexpr int kHalfPoints = 14;
+constexpr int kFinePoints[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 constexpr int kCoarsePoints[] = {0, 1, 3, 5, 7, 8, 10, 12, 13};
 // Where the glasshouse's side runs in the half section (from its foot to its top corner), and
 // the roof from its corner to the middle.
@@ -77,6 +78,17 @@ float BodyLoft::roofHalfWidth(float t) const {
 }
 
 std::vector<Vec3> BodyLoft::halfSection(float t, bool coarse) const {
+  const std::vector<Vec3> all = fullHalfSection(t);
+  std::vector<Vec3> out;
+  if (coarse) {
+    for (int i : kCoarsePoints) out.push_back(all[static_cast<std::size_t>(i)]);
+  } else {
+    for (int i : kFinePoints) out.push_back(all[static_cast<std::size_t>(i)]);
+  }
+  return out;
+}
+
+std::vector<Vec3> BodyLoft::fullHalfSection(float t) const {
   const float zt = z(t);
   const float yb = bottomY(t);
   const float yBelt = beltY(t);
@@ -106,13 +118,7 @@ std::vector<Vec3> BodyLoft::halfSection(float t, bool coarse) const {
       {roof - rr, yTop - std::min(0.015f, house * 0.1f), zt},
       {0.0f, yTop, zt},
   };
-  std::vector<Vec3> out;
-  if (coarse) {
-    for (int i : kCoarsePoints) out.push_back(points[i]);
-  } else {
-    out.assign(std::begin(points), std::end(points));
-  }
-  return out;
+  return {std::begin(points), std::end(points)};
 }
 
 std::vector<Vec3> BodyLoft::section(float t, bool coarse) const {
@@ -125,7 +131,8 @@ std::vector<Vec3> BodyLoft::section(float t, bool coarse) const {
 }
 
 Vec3 BodyLoft::pointAt(float t, float v) const {
-  const std::vector<Vec3> half = halfSection(t, false);
+  // Every point of the outline, whichever the meshes keep.
+  const std::vector<Vec3> half = fullHalfSection(t);
   const float clamped = std::clamp(v, 0.0f, static_cast<float>(kHalfPoints - 1));
   const auto i = std::min(static_cast<std::size_t>(clamped), half.size() - 2);
   const float f = clamped - static_cast<float>(i);
@@ -147,8 +154,8 @@ Vec3 BodyLoft::outwardAt(float t, float v) const {
 
 void BodyLoft::windowPatch(MeshBuilder& out, Span along, float v0, float v1, bool across,
                            bool coarse) const {
-  const int rows = coarse ? 2 : 8;
-  const int columns = coarse ? 2 : 6;
+  const int rows = coarse ? 1 : 4;
+  const int columns = coarse ? 2 : 4;
   // The frame along the length, as a share of t.
   const float frame = kWindowFrame / look_.body.z;
   const float from = along.from + frame;
@@ -185,7 +192,7 @@ void BodyLoft::windowPatch(MeshBuilder& out, Span along, float v0, float v1, boo
 
 void BodyLoft::flatBackWindow(MeshBuilder& out, float t) const {
   // A pickup's cab ends in a flat back: its window stands on it, facing the bed.
-  const std::vector<Vec3> half = halfSection(t, false);
+  const std::vector<Vec3> half = fullHalfSection(t);
   const float back = z(t) - kGlassProud;
   const float low = beltY(t) + kWindowFrame * 1.5f;
   const float high = topY(t) - kWindowFrame * 1.5f;
@@ -207,7 +214,7 @@ void BodyLoft::glass(MeshBuilder& out, bool coarse) const {
 }
 
 void BodyLoft::arches(MeshBuilder& out, bool coarse) const {
-  const int steps = coarse ? 4 : 14;
+  const int steps = coarse ? 3 : 8;
   const float w = look_.body.x * 0.5f;
   for (const float axle : {look_.wheelBase * 0.5f, -look_.wheelBase * 0.5f}) {
     const float centreY = look_.wheelRadius;
@@ -245,13 +252,16 @@ void BodyLoft::arches(MeshBuilder& out, bool coarse) const {
 
 std::vector<float> BodyLoft::stations(float from, float to, bool coarse) const {
   std::vector<float> ts;
-  const int uniform = coarse ? 12 : 44;
+  const int uniform = coarse ? 3 : 12;
   for (int i = 0; i <= uniform; ++i)
     ts.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(uniform));
   // The profiles' corners land on a station each, so the creases stay crisp.
-  for (const auto* keys : {&profile_.top, &profile_.belt, &profile_.width})
+  for (const auto* keys : {&profile_.top, &profile_.belt, &profile_.width}) {
+    // The coarse body keeps the side profile's corners only.
+    if (coarse && keys != &profile_.top) continue;
     for (const ProfileKey& key : *keys) ts.push_back(key.t);
-  const int archSteps = coarse ? 4 : 12;
+  }
+  const int archSteps = coarse ? 2 : 8;
   for (const float axle : {look_.wheelBase * 0.5f, -look_.wheelBase * 0.5f}) {
     for (int i = 0; i <= archSteps; ++i) {
       const float dz = archRadius_ * (-1.0f + 2.0f * static_cast<float>(i) / archSteps);
@@ -262,7 +272,7 @@ std::vector<float> BodyLoft::stations(float from, float to, bool coarse) const {
   std::vector<float> kept;
   for (const float t : ts) {
     if (t < from || t > to) continue;
-    if (!kept.empty() && t - kept.back() < 0.003f) continue;
+    if (!kept.empty() && t - kept.back() < (coarse ? 0.02f : 0.006f)) continue;
     kept.push_back(t);
   }
   if (!kept.empty() && kept.back() < to) kept.back() = to;

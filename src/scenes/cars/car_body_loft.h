@@ -41,6 +41,7 @@ class BodyLoft {
   const BodyProfile& profile() const { return profile_; }
 
  private:
+  std::vector<platform::Vec3> fullHalfSection(float t) const;
   // The point `v` of the way round the half section at t (v in outline points, fractions between).
   platform::Vec3 pointAt(float t, float v) const;
   platform::Vec3 outwardAt(float t, float v) const;

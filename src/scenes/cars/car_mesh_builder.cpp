@@ -156,6 +156,15 @@ void MeshBuilder::roundedBox(const Vec3& centre, const Vec3& size, float bevel) 
   loft(rings);
 }
 
+void MeshBuilder::box(const Vec3& centre, const Vec3& size) {
+  const Vec3 h = size * 0.5f;
+  std::vector<std::vector<Vec3>> rings;
+  for (const float z : {-h.z, h.z})
+    rings.push_back({centre + Vec3{h.x, -h.y, z}, centre + Vec3{h.x, h.y, z},
+                     centre + Vec3{-h.x, h.y, z}, centre + Vec3{-h.x, -h.y, z}});
+  loft(rings);
+}
+
 void MeshBuilder::append(const MeshBuilder& other) {
   const auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
@@ -171,7 +180,7 @@ float MeshBuilder::signedVolume() const {
   return static_cast<float>(volume / 6.0);
 }
 
-FittedMesh fitMesh(const MeshBuilder& fine, const MeshBuilder* coarse) {
+FittedMesh fitMesh(const MeshBuilder& fine, const MeshBuilder* coarse, float coarseFrom) {
   FittedMesh fitted;
   if (fine.vertices().empty()) {
     fitted.mesh = std::make_shared<platform::Mesh>();
@@ -199,6 +208,7 @@ FittedMesh fitMesh(const MeshBuilder& fine, const MeshBuilder* coarse) {
   };
   auto mesh = fit(fine);
   if (coarse != nullptr) mesh->coarse = fit(*coarse);
+  mesh->coarseFrom = coarseFrom;
   fitted.mesh = std::move(mesh);
   return fitted;
 }

@@ -29,6 +29,8 @@ class MeshBuilder {
   void sheet(std::span<const std::vector<platform::Vec3>> grid, const platform::Vec3& inside);
   // A box of `size` centred on `centre` with its edges bevelled by `bevel` (a lamp, a bumper).
   void roundedBox(const platform::Vec3& centre, const platform::Vec3& size, float bevel);
+  // A plain box: the far stand-in of a rounded one.
+  void box(const platform::Vec3& centre, const platform::Vec3& size);
   void append(const MeshBuilder& other);
 
   // The volume the closed pieces hold (negative when faces point in): a check for closedness.
@@ -50,7 +52,9 @@ struct FittedMesh {
   platform::Vec3 size{1.0f};
 };
 
-// `fine`, and `coarse` (when given) as its far stand-in in the same frame.
-FittedMesh fitMesh(const MeshBuilder& fine, const MeshBuilder* coarse = nullptr);
+// `fine`, and `coarse` (when given) as its stand-in from `coarseFrom` metres away, in the same
+// frame.
+FittedMesh fitMesh(const MeshBuilder& fine, const MeshBuilder* coarse = nullptr,
+                   float coarseFrom = 15.0f);
 
 }  // namespace vondra::scenes

@@ -20,6 +20,28 @@ constexpr float kBedFloorLevel = 0.42f;
 constexpr float kBumperHeight = 0.2f;
 constexpr float kBumperDepth = 0.16f;
 constexpr float kLampDepth = 0.08f;
+// A model's parts turn coarse together, a little beyond where the follow camera stands.
+constexpr float kCoarseFrom = 12.0f;
+
+// One rounded box for every small part of every car (lamps, mirrors, bumpers), stretched to each:
+// they all join one batch of the renderer's, whatever the car.
+FittedMesh roundedPart(const Vec3& centre, const Vec3& size) {
+  static const FittedMesh unit = [] {
+    MeshBuilder fine;
+    fine.roundedBox(Vec3{0.0f}, Vec3{1.0f}, 0.22f);
+    MeshBuilder coarse;
+    coarse.box(Vec3{0.0f}, Vec3{1.0f});
+    return fitMesh(fine, &coarse, kCoarseFrom);
+  }();
+  return {unit.mesh, centre, size};
+}
+
+// A part shaped once in proportion (a tyre, a rim of radius 0.5 and width 1) stretched to a
+// car's wheel.
+FittedMesh wheelPart(const FittedMesh& unit, float radius, float width) {
+  const Vec3 scale{width, 2.0f * radius, 2.0f * radius};
+  return {unit.mesh, unit.centre * scale, unit.size * scale};
+}
 
 // A pickup's bed behind its cab: two walls over the rear wheels, a floor with wheel tubs, a
 // tailgate.
@@ -74,16 +96,21 @@ void buildWing(const BodyLoft& loft, MeshBuilder& paint) {
                      {0.05f, wingY - deck + 0.02f, 0.1f}, 0.01f);
 }
 
-void buildBumpers(const BodyLoft& loft, MeshBuilder& out) {
+// Front and rear as one part, so both go in one draw with the other cars' bumpers.
+FittedMesh buildBumpers(const BodyLoft& loft) {
   const CarLook& look = loft.look();
   const float y = look.groundClearance + 0.04f + kBumperHeight * 0.5f;
   const float half = look.body.z * 0.5f;
+  MeshBuilder fine;
+  MeshBuilder coarse;
   for (const float t : {0.0f, 1.0f}) {
     const float z =
         t > 0.5f ? half - kBumperDepth * 0.5f + 0.04f : -half + kBumperDepth * 0.5f - 0.04f;
-    out.roundedBox({0.0f, y, z}, {2.0f * loft.halfWidth(t) * 1.02f, kBumperHeight, kBumperDepth},
-                   0.05f);
+    const Vec3 size{2.0f * loft.halfWidth(t) * 1.02f, kBumperHeight, kBumperDepth};
+    fine.roundedBox({0.0f, y, z}, size, 0.05f);
+    coarse.box({0.0f, y, z}, size);
   }
+  return fitMesh(fine, &coarse, kCoarseFrom);
 }
 
 void buildGrilleAndRails(const BodyLoft& loft, MeshBuilder& trim) {
@@ -121,16 +148,12 @@ void buildLamps(const BodyLoft& loft, CarMeshes& out) {
   }
   for (std::size_t i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1.0f : 1.0f;
-    MeshBuilder head;
-    head.roundedBox({side * headX, headY, half - kLampDepth * 0.5f + 0.025f},
-                    {profile.headLamp.x, profile.headLamp.y, kLampDepth},
-                    std::min(profile.headLamp.y * 0.3f, 0.025f));
-    out.headLamps[i] = fitMesh(head);
-    MeshBuilder tail;
-    tail.roundedBox({side * tailX, tailY, -half + kLampDepth * 0.5f - 0.025f},
-                    {profile.tailLamp.x, profile.tailLamp.y, kLampDepth},
-                    std::min(std::min(profile.tailLamp.x, profile.tailLamp.y) * 0.3f, 0.02f));
-    out.tailLamps[i] = fitMesh(tail);
+    const Vec3 headCentre{side * headX, headY, half - kLampDepth * 0.5f + 0.025f};
+    const Vec3 headSize{profile.headLamp.x, profile.headLamp.y, kLampDepth};
+    out.headLamps[i] = roundedPart(headCentre, headSize);
+    const Vec3 tailCentre{side * tailX, tailY, -half + kLampDepth * 0.5f - 0.025f};
+    const Vec3 tailSize{profile.tailLamp.x, profile.tailLamp.y, kLampDepth};
+    out.tailLamps[i] = roundedPart(tailCentre, tailSize);
   }
 }
 
@@ -140,15 +163,9 @@ void buildMirrors(const BodyLoft& loft, CarMeshes& out) {
   for (std::size_t i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1.0f : 1.0f;
     const Vec3 centre{side * (loft.halfWidth(t) + 0.03f), loft.beltY(t) + 0.08f, loft.z(t) - 0.05f};
-    MeshBuilder mirror;
-    mirror.roundedBox(centre, size, 0.03f);
-    // The arm from the door.
-    mirror.roundedBox(centre + Vec3{-side * 0.05f, -0.04f, 0.02f}, {0.08f, 0.03f, 0.05f}, 0.01f);
-    out.mirrors[i] = fitMesh(mirror);
-    MeshBuilder glass;
-    glass.roundedBox(centre + Vec3{0.0f, 0.0f, -size.z * 0.5f - 0.004f},
-                     {size.x * 0.8f, size.y * 0.72f, 0.01f}, 0.003f);
-    out.mirrorGlass[i] = fitMesh(glass);
+    out.mirrors[i] = roundedPart(centre, size);
+    out.mirrorGlass[i] = roundedPart(centre + Vec3{0.0f, 0.0f, -size.z * 0.5f - 0.004f},
+                                     {size.x * 0.8f, size.y * 0.72f, 0.01f});
   }
 }
 
@@ -183,22 +200,26 @@ CarMeshes buildCarMeshes(const CarLook& look) {
   CarMeshes out;
   const Detail fine = buildDetail(loft, false);
   const Detail coarse = buildDetail(loft, true);
-  out.body = fitMesh(fine.body, &coarse.body);
-  out.glass = fitMesh(fine.glass, &coarse.glass);
-  out.trim = fitMesh(fine.trim, &coarse.trim);
-  MeshBuilder bumpers;
-  buildBumpers(loft, bumpers);
-  out.bumpers = fitMesh(bumpers);
-  MeshBuilder tyre;
-  MeshBuilder coarseTyre;
-  buildTyre(tyre, look.wheelRadius, look.wheelWidth, false);
-  buildTyre(coarseTyre, look.wheelRadius, look.wheelWidth, true);
-  out.tyre = fitMesh(tyre, &coarseTyre);
-  MeshBuilder rim;
-  MeshBuilder coarseRim;
-  buildRim(rim, look.wheelRadius, look.wheelWidth, false);
-  buildRim(coarseRim, look.wheelRadius, look.wheelWidth, true);
-  out.rim = fitMesh(rim, &coarseRim);
+  out.body = fitMesh(fine.body, &coarse.body, kCoarseFrom);
+  out.glass = fitMesh(fine.glass, &coarse.glass, kCoarseFrom);
+  out.trim = fitMesh(fine.trim, &coarse.trim, kCoarseFrom);
+  out.bumpers = buildBumpers(loft);
+  static const FittedMesh unitTyre = [] {
+    MeshBuilder fine;
+    MeshBuilder coarse;
+    buildTyre(fine, 0.5f, 1.0f, false);
+    buildTyre(coarse, 0.5f, 1.0f, true);
+    return fitMesh(fine, &coarse, kCoarseFrom);
+  }();
+  static const FittedMesh unitRim = [] {
+    MeshBuilder fine;
+    MeshBuilder coarse;
+    buildRim(fine, 0.5f, 1.0f, false);
+    buildRim(coarse, 0.5f, 1.0f, true);
+    return fitMesh(fine, &coarse, kCoarseFrom);
+  }();
+  out.tyre = wheelPart(unitTyre, look.wheelRadius, look.wheelWidth);
+  out.rim = wheelPart(unitRim, look.wheelRadius, look.wheelWidth);
   buildLamps(loft, out);
   buildMirrors(loft, out);
   return out;

@@ -40,15 +40,18 @@ std::shared_ptr<Material> material(std::string name, const Color& color) {
 
 // A part drawing `mesh` where it was built in `parent`'s frame, less `origin` (the frame's own
 // place in the car).
+// Only the body and the tyres cast shadows: the other parts lie inside their shadow or are too
+// small to show in the map, and each caster costs the shadow pass its triangles.
 GameObject& part(platform::Scene& scene, GameObject& parent, std::string name,
                  const FittedMesh& mesh, std::shared_ptr<Material> surface,
-                 const Vec3& origin = Vec3{0.0f}) {
+                 const Vec3& origin = Vec3{0.0f}, bool castsShadow = false) {
   GameObject& object = scene.createObject(std::move(name), &parent);
   object.transform().localPosition = mesh.centre - origin;
   auto& renderer = object.addComponent<MeshRenderer>();
   renderer.mesh = mesh.mesh;
   renderer.size = mesh.size;
   renderer.material = std::move(surface);
+  renderer.castShadows = castsShadow;
   return object;
 }
 
@@ -75,7 +78,7 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
   auto headLamps = material(name + " head lamps", kHeadLamp);
   auto tailLamps = material(name + " tail lamps", kTailLamp);
 
-  part(scene, car, "Body", meshes.body, paint);
+  part(scene, car, "Body", meshes.body, paint, Vec3{0.0f}, true);
   part(scene, car, "Glass", meshes.glass, glass);
   part(scene, car, "Trim", meshes.trim, trim);
   part(scene, car, "Bumpers", meshes.bumpers,
@@ -89,7 +92,7 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
     // Turned by the car controller about its own centre: the axle runs along its x.
     GameObject& wheel = scene.createObject(std::string("Wheel") + kWheelSides[i], &car);
     wheel.transform().localPosition = wheelCentre(look, i);
-    part(scene, wheel, "Tyre", meshes.tyre, tyre);
+    part(scene, wheel, "Tyre", meshes.tyre, tyre, Vec3{0.0f}, true);
     part(scene, wheel, "Rim", meshes.rim, rim);
   }
 

@@ -38,11 +38,11 @@ void buildTyre(MeshBuilder& out, float radius, float width, bool coarse) {
   if (coarse) {
     profile = {{rim, -h * 0.9f}, {radius, -h * 0.8f}, {radius, h * 0.8f}, {rim, h * 0.9f}};
   } else {
-    profile = {{rim, -h * 0.9f},    {radius - 0.06f, -h}, {radius - 0.015f, -h * 0.88f},
-               {radius, -h * 0.6f}, {radius, h * 0.6f},   {radius - 0.015f, h * 0.88f},
-               {radius - 0.06f, h}, {rim, h * 0.9f}};
+    profile = {{rim, -h * 0.9f},    {radius * 0.82f, -h}, {radius * 0.955f, -h * 0.88f},
+               {radius, -h * 0.6f}, {radius, h * 0.6f},   {radius * 0.955f, h * 0.88f},
+               {radius * 0.82f, h}, {rim, h * 0.9f}};
   }
-  const int segments = coarse ? 10 : 28;
+  const int segments = coarse ? 8 : 20;
   std::vector<std::vector<Vec3>> rings;
   for (int i = 0; i < segments; ++i) {
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -60,26 +60,24 @@ void buildRim(MeshBuilder& out, float radius, float width, bool coarse) {
     disc(out, rim * 1.01f, -face, face, 8);
     return;
   }
-  // Dished: the disc sits in from the faces; the spokes and the hub stand out to them.
-  disc(out, rim * 1.01f, -face * 0.7f, face * 0.7f, 24);
-  for (const float side : {-1.0f, 1.0f}) {
-    for (int spoke = 0; spoke < 5; ++spoke) {
-      const float angle = 2.0f * kPi * static_cast<float>(spoke) / 5.0f;
-      const Vec3 radial = around(angle, 1.0f, 0.0f);
-      const Vec3 tangent = around(angle + kPi * 0.5f, 1.0f, 0.0f);
-      const Vec3 axial{side, 0.0f, 0.0f};
-      std::vector<std::vector<Vec3>> rings;
-      for (const auto& [r, half] :
-           {std::pair{rim * 0.2f, rim * 0.13f}, std::pair{rim, rim * 0.08f}}) {
-        const Vec3 c = radial * r;
-        rings.push_back({c + tangent * half + axial * (face * 0.6f),
-                         c + tangent * half + axial * face, c - tangent * half + axial * face,
-                         c - tangent * half + axial * (face * 0.6f)});
-      }
-      out.loft(rings);
+  // Dished: the disc sits in from the faces; five spokes through it and the hub stand out to
+  // them, the same on both faces (one wheel serves both sides of the car).
+  disc(out, rim * 1.01f, -face * 0.6f, face * 0.6f, 16);
+  for (int spoke = 0; spoke < 5; ++spoke) {
+    const float angle = 2.0f * kPi * static_cast<float>(spoke) / 5.0f;
+    const Vec3 radial = around(angle, 1.0f, 0.0f);
+    const Vec3 tangent = around(angle + kPi * 0.5f, 1.0f, 0.0f);
+    const Vec3 axial{1.0f, 0.0f, 0.0f};
+    std::vector<std::vector<Vec3>> rings;
+    for (const auto& [r, half] :
+         {std::pair{rim * 0.2f, rim * 0.13f}, std::pair{rim, rim * 0.08f}}) {
+      const Vec3 c = radial * r;
+      rings.push_back({c + tangent * half - axial * face, c + tangent * half + axial * face,
+                       c - tangent * half + axial * face, c - tangent * half - axial * face});
     }
-    disc(out, rim * 0.24f, side * face * 0.5f, side * face * 1.05f, 12);
+    out.loft(rings);
   }
+  disc(out, rim * 0.24f, -face * 1.05f, face * 1.05f, 10);
 }
 
 }  // namespace vondra::scenes
