@@ -208,7 +208,7 @@ void BodyLoft::glass(MeshBuilder& out, bool coarse) const {
   windowPatch(out, profile_.windscreen, kRoofFrom - 0.6f, kRoofTo, true, coarse);
   if (profile_.rearWindow.to > profile_.rearWindow.from)
     windowPatch(out, profile_.rearWindow, kRoofFrom - 0.6f, kRoofTo, true, coarse);
-  if (profile_.cabBack > 0.0f) flatBackWindow(out, profile_.cabBack);
+  if (hasBed()) flatBackWindow(out, profile_.cabBack);
   for (const Span& window : profile_.sideWindows)
     windowPatch(out, window, kSideFrom + inset, kSideTo - inset, false, coarse);
 }

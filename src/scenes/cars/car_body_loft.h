@@ -37,6 +37,9 @@ class BodyLoft {
   // The lining of the wheel arches, and the profile's flares round them.
   void arches(MeshBuilder& out, bool coarse) const;
 
+  // A pickup's open bed behind its cab (the profile has a cab back and the look an open bed);
+  // without one the cab's roof runs on to the tail, a van.
+  bool hasBed() const { return profile_.cabBack > 0.0f && look_.openBed; }
   const CarLook& look() const { return look_; }
   const BodyProfile& profile() const { return profile_; }
 

@@ -58,9 +58,9 @@ void MeshBuilder::loft(std::span<const std::vector<Vec3>> rings, bool wrap) {
   // The rings all turn the same way round the line through their middles: faces wound with
   // that turn look out when it is counter-clockwise seen along the line.
   Vec3 turn{0.0f};
-  const auto& first = rings.front();
+  const auto& firstRing = rings.front();
   for (std::size_t k = 0; k < n; ++k)
-    turn += glm::cross(first[k] - middles[0], first[(k + 1) % n] - middles[0]);
+    turn += glm::cross(firstRing[k] - middles[0], firstRing[(k + 1) % n] - middles[0]);
   const bool outward = glm::dot(turn, middles[1] - middles[0]) >= 0.0f;
   const std::size_t spans = wrap ? rings.size() : rings.size() - 1;
   for (std::size_t r = 0; r < spans; ++r) {

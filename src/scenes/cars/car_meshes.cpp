@@ -141,7 +141,7 @@ void buildLamps(const BodyLoft& loft, CarMeshes& out) {
   const float headX = loft.halfWidth(1.0f) - profile.headLamp.x * 0.5f - 0.08f;
   float tailX = loft.halfWidth(0.0f) - profile.tailLamp.x * 0.5f - 0.08f;
   float tailY = std::min(loft.topY(0.0f) - profile.lampDrop, loft.beltY(0.0f));
-  if (profile.cabBack > 0.0f) {
+  if (loft.hasBed()) {
     // Upright at the bed walls' ends.
     tailX = loft.halfWidth(0.0f) - kBedWall * 0.5f;
     tailY = loft.beltY(0.0f) - profile.tailLamp.y * 0.5f - 0.04f;
@@ -176,7 +176,7 @@ struct Detail {
 Detail buildDetail(const BodyLoft& loft, bool coarse) {
   Detail d;
   const BodyProfile& profile = loft.profile();
-  const bool bed = profile.cabBack > 0.0f;
+  const bool bed = loft.hasBed();
   loft.panels(d.body, bed ? profile.cabBack : 0.0f, 1.0f, coarse);
   if (bed) buildBed(loft, d.body, d.trim, coarse);
   if (loft.look().spoiler) buildWing(loft, d.body);

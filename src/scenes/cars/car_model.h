@@ -23,7 +23,7 @@ struct CarLook {
   float wheelWidth = 0.24f;
   float wheelBase = 2.6f;  // distance between the axles
   float groundClearance = 0.2f;
-  bool openBed = false;              // a pickup: the body behind the cabin is an open load bed
+  bool openBed = false;              // a pickup: an open load bed behind its cab (else a van)
   bool spoiler = false;              // a wing over the tail
   CarShape shape = CarShape::Sedan;  // the silhouette its body is lofted to (car_shapes.h)
 };

@@ -37,7 +37,7 @@ struct BodyProfile {
   Span windscreen;
   Span rearWindow;  // empty with a flat cab back (see cabBack)
   std::vector<Span> sideWindows;
-  float cabBack = 0.0f;  // t where a pickup's cab ends and its bed begins (0: no bed)
+  float cabBack = 0.0f;  // t where a pickup's cab ends and its open bed begins (0: none)
   platform::Vec2 headLamp{0.34f, 0.12f};  // width, height in metres
   platform::Vec2 tailLamp{0.3f, 0.12f};
   float lampDrop = 0.1f;  // metres from the nose's top to the lamps' middle

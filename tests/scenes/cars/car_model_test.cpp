@@ -268,6 +268,23 @@ TEST(CarModels, TheSixSilhouettesDifferFromEachOther) {
     }
 }
 
+TEST(CarModels, APickupWithoutItsOpenBedIsAClosedVanUpToTheTail) {
+  CarLook van = carCatalogue()[2].look;
+  ASSERT_EQ(van.shape, CarShape::Pickup);
+  van.openBed = false;
+  const CarMeshes meshes = buildCarMeshes(van);
+  const auto points = placed(*meshes.body.mesh, meshes.body);
+  std::string why;
+  EXPECT_TRUE(closedAndConsistent(points, meshes.body.mesh->indices, &why)) << why;
+  const float roof = van.groundClearance + van.body.y + van.cabin.y;
+  float tailTop = 0.0f;
+  for (const Vec3& p : points)
+    if (p.z < -van.body.z * 0.5f + 0.3f) tailTop = std::max(tailTop, p.y);
+  EXPECT_GT(tailTop, roof - 0.1f);
+  // With its bed the tail is only as high as the bed's walls.
+  EXPECT_LT(roofLine(carCatalogue()[2].look).front(), roof - 0.5f);
+}
+
 TEST(CarModels, ModelsOfOneShapeShareTheirMeshesWhateverTheirPaint) {
   CarLook red = carCatalogue()[1].look;
   CarLook blue = red;
