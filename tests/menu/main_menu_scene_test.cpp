@@ -124,8 +124,8 @@ TEST_F(MainMenuScene, HoldsTheShowroomTheLevelsAndTheirSettings) {
   EXPECT_GE(manager->carPrice.back(), 5000);  // several levels of coins
   std::set<std::tuple<float, float, float>> paints;
   for (GameObject* car : manager->Cars) {
-    for (const char* part : {"Body", "Cabin", "Windshield", "RearWindow", "WindowL", "WindowR",
-                             "WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+    for (const char* part : {"Body", "Glass", "Bumpers", "HeadLampL", "TailLampR", "MirrorL",
+                             "WheelFL/Tyre", "WheelFR/Rim", "WheelRL/Tyre", "WheelRR/Tyre"}) {
       GameObject* piece = car->findChild(part);
       ASSERT_NE(piece, nullptr) << car->name << " has no " << part;
       EXPECT_NE(piece->getComponent<platform::MeshRenderer>(), nullptr) << car->name << part;

@@ -78,7 +78,7 @@ if ! "$vondra" --data-dir "$work/script-data" --script "$script" --screenshot "$
   failed=1
 elif ! "$probe" "$picture" size=1280x720 varied \
   500,160=f48c19~24 \
-  650,330=e4221e~32 \
+  700,350=e4221e~32 \
   560,640=37ac4e~24; then
   echo "window smoke test FAILED: the showroom does not look as it should ($picture)" >&2
   failed=1

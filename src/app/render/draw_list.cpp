@@ -30,6 +30,10 @@ void collectDrawList(const platform::Engine& engine, DrawList& list, float darkn
 
     DrawItem item;
     item.shape = renderer->shape;
+    if (const platform::Mesh* mesh = renderer->mesh.get()) {
+      item.mesh = mesh;
+      if (list.knownMeshes.insert(mesh).second) list.meshes.push_back(renderer->mesh);
+    }
     item.model = instanceMatrix(object.transform().localToWorld(), renderer->shape, renderer->size);
     item.lightProbeUsage = renderer->lightProbeUsage;
     item.castShadows = renderer->castShadows;

@@ -2,23 +2,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "app/render/instance_batching.h"
 #include "platform/core/engine.h"
+#include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
 namespace vondra::app {
 
 // Everything the mesh passes draw this frame: one item per enabled MeshRenderer on an active
-// object (the loaded and the persistent scene), and the textures they use, each once.
+// object (the loaded and the persistent scene), and the textures and meshes they use, each once.
 struct DrawList {
   std::vector<DrawItem> items;
   std::vector<std::shared_ptr<platform::Texture>> textures;
+  std::vector<std::shared_ptr<const platform::Mesh>> meshes;
+  std::unordered_set<const platform::Mesh*> knownMeshes;  // those in `meshes`
 
   void clear() {
     items.clear();
     textures.clear();
+    meshes.clear();
+    knownMeshes.clear();
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/render/mesh_primitives.h"
 #include "platform/core/math.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 
@@ -32,6 +33,7 @@ inline bool hasCoarseMesh(platform::MeshRenderer::Shape shape) {
 // One mesh renderer as the renderer draws it this frame.
 struct DrawItem {
   platform::MeshRenderer::Shape shape = platform::MeshRenderer::Shape::Box;
+  const platform::Mesh* mesh = nullptr;        // drawn in place of the shape when set
   const platform::Texture* texture = nullptr;  // null: plain colour
   glm::mat4 model{1.0f};                       // places the unit mesh, size included
   platform::Color color{1.0f};
@@ -54,6 +56,7 @@ struct GpuInstance {
 // Instances [first, first + count) of a plan, drawn by one instanced call.
 struct InstanceBatch {
   platform::MeshRenderer::Shape shape = platform::MeshRenderer::Shape::Box;
+  const platform::Mesh* mesh = nullptr;  // the one drawn (a coarse one already chosen), if any
   const platform::Texture* texture = nullptr;
   bool transparent = false;
   bool castShadows = true;
@@ -91,6 +94,17 @@ inline MeshDetail detailFor(platform::MeshRenderer::Shape shape, float radius,
   return MeshDetail::Tiny;
 }
 
+// The mesh of its own an item is drawn with: its coarse one from the mesh's distance on (the
+// parts of one model switch together, whatever their size) and in a shadow map; null for a
+// primitive shape.
+inline const platform::Mesh* meshFor(const DrawItem& item, float distanceSquared,
+                                     RoundDetail detail) {
+  if (item.mesh == nullptr || item.mesh->coarse == nullptr) return item.mesh;
+  const float from = item.mesh->coarseFrom;
+  const bool far = detail == RoundDetail::Coarse || distanceSquared > from * from;
+  return far ? item.mesh->coarse.get() : item.mesh;
+}
+
 // Groups the chosen items into as few batches as their looks allow: opaque ones by shape (and
 // its detail), texture, shadow casting and mirroring, near to far inside a batch (so hidden pixels
 // are rejected early); then the see-through ones far to near, a batch for each run that shares a
@@ -101,6 +115,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
   struct Entry {
     bool transparent;
     int shape;
+    std::uintptr_t mesh;
     MeshDetail detail;
     std::uintptr_t texture;
     bool castShadows;
@@ -116,6 +131,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     const platform::Vec3 offset = item.centre - eye;
     const float distance = glm::dot(offset, offset);
     entries.push_back({isTransparent(item), static_cast<int>(item.shape),
+                       reinterpret_cast<std::uintptr_t>(meshFor(item, distance, detail)),
                        detailFor(item.shape, item.radius, distance, detail),
                        reinterpret_cast<std::uintptr_t>(item.texture), item.castShadows,
                        item.mirrored, distance, index});
@@ -124,6 +140,7 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
     if (a.transparent != b.transparent) return b.transparent;
     if (a.transparent && a.distance != b.distance) return a.distance > b.distance;
     if (a.shape != b.shape) return a.shape < b.shape;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.detail != b.detail) return a.detail < b.detail;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.castShadows != b.castShadows) return a.castShadows;
@@ -138,11 +155,13 @@ inline void planBatches(std::span<const DrawItem> items, std::span<const std::ui
   for (const Entry& entry : entries) {
     const DrawItem& item = items[entry.index];
     const auto first = static_cast<std::uint32_t>(plan.instances.size());
+    const auto* mesh = reinterpret_cast<const platform::Mesh*>(entry.mesh);
     InstanceBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-    if (last == nullptr || last->shape != item.shape || last->detail != entry.detail ||
-        last->texture != item.texture || last->transparent != entry.transparent ||
-        last->castShadows != item.castShadows || last->mirrored != item.mirrored)
-      plan.batches.push_back({item.shape, item.texture, entry.transparent, item.castShadows,
+    if (last == nullptr || last->shape != item.shape || last->mesh != mesh ||
+        last->detail != entry.detail || last->texture != item.texture ||
+        last->transparent != entry.transparent || last->castShadows != item.castShadows ||
+        last->mirrored != item.mirrored)
+      plan.batches.push_back({item.shape, mesh, item.texture, entry.transparent, item.castShadows,
                               item.mirrored, entry.detail, first, 0});
     ++plan.batches.back().count;
     plan.instances.push_back(

@@ -50,7 +50,9 @@ const std::array<CubeFace, 6>& cubeFaces() {
 
 bool isOccluderCandidate(const DrawItem& item) {
   // A texture with an alpha channel may have holes.
-  return item.shape == platform::MeshRenderer::Shape::Box && !isTransparent(item) &&
+  // A mesh of its own fills only part of its box.
+  return item.shape == platform::MeshRenderer::Shape::Box && item.mesh == nullptr &&
+         !isTransparent(item) &&
          (item.texture == nullptr || item.texture->format() == platform::Texture::Format::RGB24);
 }
 

@@ -12,6 +12,7 @@
 #include "app/render/gl_mesh.h"
 #include "app/render/gl_program.h"
 #include "app/render/instance_batching.h"
+#include "app/render/mesh_cache.h"
 #include "app/render/mesh_primitives.h"
 #include "app/render/occlusion_culling.h"
 #include "app/render/scene_lighting.h"
@@ -229,6 +230,7 @@ struct SceneRenderer::State {
   std::array<ShadowMap, 2> shadowMaps;
   std::size_t shadowMapInUse = 0;
   TextureCache textures;
+  MeshCache ownMeshes;  // the game's own, by the platform mesh
 
   // Kept from frame to frame for their memory.
   DrawList drawList;
@@ -327,6 +329,7 @@ void SceneRenderer::shutdown() {
   s.emptyVertexArray = 0;
   for (ShadowMap& map : s.shadowMaps) map.release();
   s.textures.release();
+  s.ownMeshes.release();
   s.ready = false;
 }
 
@@ -398,7 +401,10 @@ void SceneRenderer::State::drawBatches(const BatchPlan& plan, GLuint buffer, boo
         glEnable(GL_CULL_FACE);
     }
     const auto shape = static_cast<std::size_t>(batch.shape);
-    const GlMesh& mesh = meshes[shape][static_cast<std::size_t>(batch.detail)];
+    const GlMesh* own = batch.mesh != nullptr ? ownMeshes.find(batch.mesh) : nullptr;
+    if (batch.mesh != nullptr && own == nullptr) continue;
+    const GlMesh& mesh =
+        own != nullptr ? *own : meshes[shape][static_cast<std::size_t>(batch.detail)];
     mesh.bindWithInstances(buffer, batch.first * sizeof(GpuInstance));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
@@ -556,6 +562,7 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
 
   collectDrawList(engine, s.drawList, p.lighting.darkness);
   s.textures.prepare(s.drawList.textures);
+  s.ownMeshes.prepare(s.drawList.meshes);
 
   FrameInputs& frame = p.frame;
   frame.viewProjection = p.projection * p.view;

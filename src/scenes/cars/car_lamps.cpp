@@ -4,6 +4,7 @@
 #include "platform/render/glow.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/cars/car_model.h"
 
 namespace vondra::scenes {
 
@@ -23,11 +24,9 @@ const platform::Color kBeamColour{1.0f, 0.95f, 0.82f, 1.0f};
 constexpr float kHeadlampGlow = 2.0f;
 constexpr float kTaillampGlow = 1.4f;
 
-void glow(GameObject* part, float strength) {
-  if (part == nullptr) return;
-  auto* renderer = part->getComponent<platform::MeshRenderer>();
-  if (renderer != nullptr && renderer->material != nullptr)
-    renderer->material->setFloat(platform::kGlowProperty, strength);
+void glow(platform::MeshRenderer* lamp, float strength) {
+  if (lamp != nullptr && lamp->material != nullptr)
+    lamp->material->setFloat(platform::kGlowProperty, strength);
 }
 
 }  // namespace
@@ -49,8 +48,9 @@ GameObject& addHeadlamps(platform::Scene& scene, GameObject& car, const CarLook&
 }
 
 void glowModelLamps(GameObject& model) {
-  for (const char* name : {"HeadlightL", "HeadlightR"}) glow(model.findChild(name), kHeadlampGlow);
-  for (const char* name : {"TaillightL", "TaillightR"}) glow(model.findChild(name), kTaillampGlow);
+  const CarLamps lamps = carLamps(model);
+  for (platform::MeshRenderer* lamp : lamps.head) glow(lamp, kHeadlampGlow);
+  for (platform::MeshRenderer* lamp : lamps.tail) glow(lamp, kTaillampGlow);
 }
 
 }  // namespace vondra::scenes

@@ -5,6 +5,7 @@
 #include "garage/car_paint.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/cars/car_meshes.h"
 #include "scenes/cars/car_paints.h"
 
 namespace vondra::scenes {
@@ -17,6 +18,19 @@ using platform::Vec3;
 
 namespace {
 
+// ---- Content a designer may change ----
+
+const Color kGlass{0.1f, 0.13f, 0.17f, 1.0f};
+const Color kTrim{0.07f, 0.07f, 0.08f, 1.0f};
+const Color kChrome{0.72f, 0.74f, 0.77f, 1.0f};
+const Color kTyre{0.06f, 0.06f, 0.06f, 1.0f};
+const Color kRim{0.78f, 0.78f, 0.8f, 1.0f};
+const Color kDarkRim{0.22f, 0.22f, 0.24f, 1.0f};  // the racer's
+const Color kHeadLamp{1.0f, 0.96f, 0.75f, 1.0f};
+const Color kTailLamp{0.85f, 0.05f, 0.05f, 1.0f};
+
+// ---- end of content ----
+
 std::shared_ptr<Material> material(std::string name, const Color& color) {
   auto m = std::make_shared<Material>();
   m->name = std::move(name);
@@ -24,15 +38,20 @@ std::shared_ptr<Material> material(std::string name, const Color& color) {
   return m;
 }
 
-GameObject& part(platform::Scene& scene, GameObject& car, std::string name,
-                 MeshRenderer::Shape shape, const Vec3& size, const Vec3& position,
-                 std::shared_ptr<Material> surface) {
-  GameObject& object = scene.createObject(std::move(name), &car);
-  object.transform().localPosition = position;
+// A part drawing `mesh` where it was built in `parent`'s frame, less `origin` (the frame's own
+// place in the car).
+// Only the body and the tyres cast shadows: the other parts lie inside their shadow or are too
+// small to show in the map, and each caster costs the shadow pass its triangles.
+GameObject& part(platform::Scene& scene, GameObject& parent, std::string name,
+                 const FittedMesh& mesh, std::shared_ptr<Material> surface,
+                 const Vec3& origin = Vec3{0.0f}, bool castsShadow = false) {
+  GameObject& object = scene.createObject(std::move(name), &parent);
+  object.transform().localPosition = mesh.centre - origin;
   auto& renderer = object.addComponent<MeshRenderer>();
-  renderer.shape = shape;
-  renderer.size = size;
+  renderer.mesh = mesh.mesh;
+  renderer.size = mesh.size;
   renderer.material = std::move(surface);
+  renderer.castShadows = castsShadow;
   return object;
 }
 
@@ -49,96 +68,40 @@ Vec3 wheelCentre(const CarLook& look, int index) {
 
 GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::string name,
                           const CarLook& look, int paintedAs) {
-  using Shape = MeshRenderer::Shape;
+  const CarMeshes& meshes = carMeshes(look);
+  const BodyProfile& profile = bodyProfile(look.shape);
   GameObject& car = scene.createObject(name, parent);
   auto paint = material(name + " body paint", look.paint);
   auto mirrorPaint = material(name + " mirror paint", defaultMirrorPaint());
-  auto glass = material("glass", Color{0.18f, 0.25f, 0.32f, 0.85f});
-  auto tyre = material("tyre", Color{0.06f, 0.06f, 0.06f, 1.0f});
-  auto hub = material("hub", Color{0.78f, 0.78f, 0.8f, 1.0f});
-  auto headlight = material("headlight", Color{1.0f, 0.96f, 0.75f, 1.0f});
-  auto taillight = material("taillight", Color{0.85f, 0.05f, 0.05f, 1.0f});
+  auto glass = material("glass", kGlass);
+  auto trim = material("trim", kTrim);
+  auto headLamps = material(name + " head lamps", kHeadLamp);
+  auto tailLamps = material(name + " tail lamps", kTailLamp);
 
-  const float bodyBottom = look.groundClearance;
-  const float bodyTop = bodyBottom + look.body.y;
-  const float halfLength = look.body.z * 0.5f;
-  const float halfWidth = look.body.x * 0.5f;
+  part(scene, car, "Body", meshes.body, paint, Vec3{0.0f}, true);
+  part(scene, car, "Glass", meshes.glass, glass);
+  part(scene, car, "Trim", meshes.trim, trim);
+  part(scene, car, "Bumpers", meshes.bumpers,
+       profile.paintedBumpers  ? paint
+       : profile.chromeBumpers ? material("chrome", kChrome)
+                               : trim);
 
-  // A pickup's body stops behind the cabin; its bed is two low walls and a tailgate.
-  if (look.openBed) {
-    const float cabinBack = look.cabinShift - look.cabin.z * 0.5f;
-    const float noseLength = halfLength - cabinBack;
-    part(scene, car, "Body", Shape::Box, {look.body.x, look.body.y, noseLength},
-         {0.0f, bodyBottom + look.body.y * 0.5f, cabinBack + noseLength * 0.5f}, paint);
-    const float bedLength = cabinBack + halfLength;
-    const float bedCentre = -halfLength + bedLength * 0.5f;
-    part(scene, car, "BedFloor", Shape::Box, {look.body.x, 0.12f, bedLength},
-         {0.0f, bodyBottom + 0.06f, bedCentre}, paint);
-    for (float side : {-1.0f, 1.0f})
-      part(scene, car, side < 0 ? "BedWallL" : "BedWallR", Shape::Box,
-           {0.08f, look.body.y, bedLength},
-           {side * (halfWidth - 0.04f), bodyBottom + look.body.y * 0.5f, bedCentre}, paint);
-    part(scene, car, "Tailgate", Shape::Box, {look.body.x, look.body.y, 0.08f},
-         {0.0f, bodyBottom + look.body.y * 0.5f, -halfLength + 0.04f}, paint);
-  } else {
-    part(scene, car, "Body", Shape::Box, look.body, {0.0f, bodyBottom + look.body.y * 0.5f, 0.0f},
-         paint);
-  }
-
-  const Vec3 cabinCentre{0.0f, bodyTop + look.cabin.y * 0.5f, look.cabinShift};
-  part(scene, car, "Cabin", Shape::Box, look.cabin, cabinCentre, paint);
-  // Glass a little proud of the cabin's faces.
-  const float glassHeight = look.cabin.y * 0.7f;
-  const float glassY = cabinCentre.y + look.cabin.y * 0.05f;
-  part(scene, car, "Windshield", Shape::Box, {look.cabin.x * 0.9f, glassHeight, 0.04f},
-       {0.0f, glassY, cabinCentre.z + look.cabin.z * 0.5f + 0.01f}, glass);
-  part(scene, car, "RearWindow", Shape::Box, {look.cabin.x * 0.85f, glassHeight, 0.04f},
-       {0.0f, glassY, cabinCentre.z - look.cabin.z * 0.5f - 0.01f}, glass);
-  for (float side : {-1.0f, 1.0f})
-    part(scene, car, side < 0 ? "WindowL" : "WindowR", Shape::Box,
-         {0.04f, glassHeight, look.cabin.z * 0.8f},
-         {side * (look.cabin.x * 0.5f + 0.01f), glassY, cabinCentre.z}, glass);
-
-  // Wheels: cylinders turned onto their side, axles across the car.
-  const platform::Quat onItsSide = platform::eulerDegrees(0.0f, 0.0f, 90.0f);
+  auto tyre = material("tyre", kTyre);
+  auto rim = material("rim", look.shape == CarShape::Racer ? kDarkRim : kRim);
   for (int i = 0; i < kWheelCount; ++i) {
-    GameObject& wheel = part(scene, car, std::string("Wheel") + kWheelSides[i], Shape::Cylinder,
-                             {look.wheelRadius * 2.0f, look.wheelWidth, look.wheelRadius * 2.0f},
-                             wheelCentre(look, i), tyre);
-    wheel.transform().localRotation = onItsSide;
-    part(scene, wheel, "Hub", Shape::Cylinder,
-         {look.wheelRadius, look.wheelWidth + 0.02f, look.wheelRadius}, Vec3{0.0f}, hub);
+    // Turned by the car controller about its own centre: the axle runs along its x.
+    GameObject& wheel = scene.createObject(std::string("Wheel") + kWheelSides[i], &car);
+    wheel.transform().localPosition = wheelCentre(look, i);
+    part(scene, wheel, "Tyre", meshes.tyre, tyre, Vec3{0.0f}, true);
+    part(scene, wheel, "Rim", meshes.rim, rim);
   }
 
-  const float lightY = bodyTop - 0.12f;
-  for (float side : {-1.0f, 1.0f}) {
-    const float x = side * (halfWidth - 0.25f);
-    // Tagged so that the city's night lights them.
-    part(scene, car, side < 0 ? "HeadlightL" : "HeadlightR", Shape::Box, {0.3f, 0.12f, 0.04f},
-         {x, lightY, halfLength + 0.01f}, headlight)
-        .tag = "Headlight";
-    part(scene, car, side < 0 ? "TaillightL" : "TaillightR", Shape::Box, {0.3f, 0.12f, 0.04f},
-         {x, lightY, -halfLength - 0.01f}, taillight);
-  }
-
-  // Wing mirrors at the front corners of the cabin, standing out past the body's sides.
-  const Vec3 mirrorSize{0.14f, 0.13f, 0.2f};
-  const float mirrorX = halfWidth + mirrorSize.x * 0.5f;
-  const float mirrorZ = cabinCentre.z + look.cabin.z * 0.5f - 0.2f;
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject& mirror = part(scene, car, side < 0 ? "MirrorL" : "MirrorR", Shape::Box, mirrorSize,
-                              {side * mirrorX, bodyTop + 0.1f, mirrorZ}, mirrorPaint);
-    part(scene, mirror, "Glass", Shape::Box, {mirrorSize.x * 0.8f, mirrorSize.y * 0.75f, 0.02f},
-         {0.0f, 0.0f, -mirrorSize.z * 0.5f - 0.01f}, glass);
-  }
-
-  if (look.spoiler) {
-    const float wingY = bodyTop + 0.3f;
-    part(scene, car, "Wing", Shape::Box, {look.body.x * 0.9f, 0.05f, 0.3f},
-         {0.0f, wingY, -halfLength + 0.2f}, paint);
-    for (float side : {-1.0f, 1.0f})
-      part(scene, car, side < 0 ? "WingPostL" : "WingPostR", Shape::Box, {0.05f, 0.3f, 0.1f},
-           {side * halfWidth * 0.6f, bodyTop + 0.15f, -halfLength + 0.2f}, paint);
+  for (std::size_t side = 0; side < 2; ++side) {
+    part(scene, car, kHeadLamps[side], meshes.headLamps[side], headLamps).tag = kHeadLampTag;
+    part(scene, car, kTailLamps[side], meshes.tailLamps[side], tailLamps).tag = kTailLampTag;
+    GameObject& mirror =
+        part(scene, car, side == 0 ? "MirrorL" : "MirrorR", meshes.mirrors[side], mirrorPaint);
+    part(scene, mirror, "Glass", meshes.mirrorGlass[side], glass, meshes.mirrors[side].centre);
   }
 
   if (paintedAs != kOwnPaint) {
@@ -152,6 +115,20 @@ GameObject& buildCarModel(platform::Scene& scene, GameObject* parent, std::strin
     wears.def_mirror = defaultMirrorPaint();
   }
   return car;
+}
+
+CarLamps carLamps(GameObject& model) {
+  GameObject* root = &model;
+  if (root->findChild(kHeadLamps[0]) == nullptr)
+    if (GameObject* inner = root->findChild("Model")) root = inner;
+  CarLamps lamps;
+  for (std::size_t side = 0; side < 2; ++side) {
+    if (GameObject* head = root->findChild(kHeadLamps[side]))
+      lamps.head[side] = head->getComponent<MeshRenderer>();
+    if (GameObject* tail = root->findChild(kTailLamps[side]))
+      lamps.tail[side] = tail->getComponent<MeshRenderer>();
+  }
+  return lamps;
 }
 
 }  // namespace vondra::scenes

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "scenes/cars/car_shapes.h"
+
+namespace vondra::platform {
+class MeshRenderer;
+}
 
 namespace vondra::scenes {
 
@@ -17,8 +23,9 @@ struct CarLook {
   float wheelWidth = 0.24f;
   float wheelBase = 2.6f;  // distance between the axles
   float groundClearance = 0.2f;
-  bool openBed = false;  // a pickup: the body behind the cabin is an open load bed
-  bool spoiler = false;  // a wing over the tail
+  bool openBed = false;              // a pickup: an open load bed behind its cab (else a van)
+  bool spoiler = false;              // a wing over the tail
+  CarShape shape = CarShape::Sedan;  // the silhouette its body is lofted to (car_shapes.h)
 };
 
 // The four wheels, in the order the car controller takes them.
@@ -32,14 +39,29 @@ platform::Vec3 wheelCentre(const CarLook& look, int index);
 // A model that wears the colours of its look, whatever the paint garage stored.
 inline constexpr int kOwnPaint = -1;
 
-// A car model of primitive shapes under `parent`: "Body", "Cabin", glass "Windshield",
-// "RearWindow", "WindowL" and "WindowR", the wing mirrors "MirrorL" and "MirrorR", four wheels
-// "WheelFL" ... with hubs, head and tail lights, and the bed or wing the look asks for. The
+// A car model under `parent`, lofted to its look's shape (car_meshes.h) and no bigger than the
+// car's collider boxes: "Body" (the painted panels), "Glass", "Trim" (arch linings, grille),
+// "Bumpers", the wing mirrors "MirrorL" and "MirrorR" (each with its "Glass"), four wheels
+// "WheelFL" ... each with a "Tyre" and a "Rim", and the lamps (kHeadLamps, kTailLamps). The
 // body panels share one paint and the mirrors another. With `paintedAs` a car index, the
 // model carries a CarPaint that dresses both in the colours the paint garage stored for that
 // car (car_paints.h); with kOwnPaint it keeps the look's paint and black mirrors.
 platform::GameObject& buildCarModel(platform::Scene& scene, platform::GameObject* parent,
                                     std::string name, const CarLook& look,
                                     int paintedAs = kOwnPaint);
+
+// The lamps of a model, each its own object: left, then right. The head lamps carry the tag
+// kHeadLampTag (a night look lights what carries it) and share one material per car, as the
+// tail lamps share theirs.
+inline constexpr std::array<const char*, 2> kHeadLamps = {"HeadLampL", "HeadLampR"};
+inline constexpr std::array<const char*, 2> kTailLamps = {"TailLampL", "TailLampR"};
+inline constexpr const char* kHeadLampTag = "Headlight";
+inline constexpr const char* kTailLampTag = "Taillight";
+struct CarLamps {
+  std::array<platform::MeshRenderer*, 2> head{};
+  std::array<platform::MeshRenderer*, 2> tail{};
+};
+// The lamps of the model `model` (or of the car whose "Model" it is); null where missing.
+CarLamps carLamps(platform::GameObject& model);
 
 }  // namespace vondra::scenes

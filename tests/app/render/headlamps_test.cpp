@@ -9,6 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/cars/car_catalogue.h"
+#include "scenes/cars/car_model.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/cars/traffic_car.h"
 
@@ -88,13 +89,11 @@ TEST_F(HeadlampsTest, FollowTheCarAndLightTheRoadAheadOfIt) {
 TEST_F(HeadlampsTest, TheLampGlassGlowsAndATrafficCarsBeamGivesWayToThePlayers) {
   GameObject* model = car->findChild("Model");
   ASSERT_NE(model, nullptr);
-  for (const char* lamp : {"HeadlightL", "HeadlightR", "TaillightL", "TaillightR"}) {
-    GameObject* glass = model->findChild(lamp);
-    ASSERT_NE(glass, nullptr) << lamp;
-    EXPECT_GT(
-        glass->getComponent<platform::MeshRenderer>()->material->getFloat(platform::kGlowProperty),
-        0.0f)
-        << lamp;
+  const scenes::CarLamps lamps = scenes::carLamps(*model);
+  for (platform::MeshRenderer* glass :
+       {lamps.head[0], lamps.head[1], lamps.tail[0], lamps.tail[1]}) {
+    ASSERT_NE(glass, nullptr);
+    EXPECT_GT(glass->material->getFloat(platform::kGlowProperty), 0.0f);
   }
   // The body does not glow.
   EXPECT_EQ(model->findChild("Body")->getComponent<platform::MeshRenderer>()->material->getFloat(

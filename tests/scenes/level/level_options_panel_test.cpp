@@ -70,7 +70,8 @@ TEST_P(LevelOptions, TheCarDrivenWearsThePaintStoredForIt) {
   GameObject& driven = *director->Cars[2];
   EXPECT_TRUE(driven.activeSelf());
   EXPECT_EQ(partColour(driven, "Body"), scenes::bodyPaints()[6]);
-  EXPECT_EQ(partColour(driven, "Cabin"), scenes::bodyPaints()[6]);
+  // The pickup's cab and bed are panels of its body; its bumpers are chrome whatever the paint.
+  EXPECT_NE(partColour(driven, "Bumpers"), scenes::bodyPaints()[6]);
   EXPECT_EQ(partColour(driven, "MirrorL"), scenes::mirrorPaints()[1]);
   EXPECT_EQ(partColour(driven, "MirrorR"), scenes::mirrorPaints()[1]);
   // Another car, shown later in the run, with a paint index outside the palette.
