@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/render/draw_list.h"
+#include "app/render/effects_renderer.h"
 #include "app/render/gl_api.h"
 #include "app/render/gl_mesh.h"
 #include "app/render/gl_program.h"
 #include "app/render/instance_batching.h"
 #include "app/render/mesh_primitives.h"
 #include "app/render/occlusion_culling.h"
+#include "app/render/scene_effects.h"
 #include "app/render/scene_lighting.h"
 #include "app/render/scene_shaders.h"
 #include "app/render/shadow_frustum.h"
@@ -221,6 +223,9 @@ struct SceneRenderer::State {
   std::array<ShadowMap, 2> shadowMaps;
   std::size_t shadowMapInUse = 0;
   TextureCache textures;
+  // The spray, sparks and skid marks: moved on by prepare(), drawn by submit().
+  SceneEffects effects;
+  EffectsRenderer effectsPass;
 
   // Kept from frame to frame for their memory.
   DrawList drawList;
@@ -275,6 +280,7 @@ bool SceneRenderer::initialize(std::string* error) {
   if (!s.shadow.build(shaders::kShadowVertex, shaders::kShadowFragment, "", &why) ||
       !s.sky.build(shaders::kSkyVertex, shaders::kSkyFragment, "", &why))
     return fail(why);
+  if (!s.effectsPass.initialize(&why)) return fail(why);
   s.shadowLightViewProjection = s.shadow.uniform("uLightViewProjection");
   s.skyUniforms.find(s.sky);
 
@@ -302,6 +308,8 @@ void SceneRenderer::shutdown() {
   for (GlProgram& program : s.meshPrograms) program.release();
   s.shadow.release();
   s.sky.release();
+  s.effectsPass.shutdown();
+  s.effects.clear();
   for (auto& details : s.meshes)
     for (GlMesh& mesh : details) mesh.release();
   if (s.shadowInstances[0] != 0) glDeleteBuffers(2, s.shadowInstances.data());
@@ -522,6 +530,14 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   cullOccluded(s.drawList, frame.viewProjection, eye, s.occlusion, s.chosen);
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
 
+  // What a lit particle's colour shows as: the light from the sky and half the main light's, as
+  // on a surface turned partly towards it.
+  glm::vec3 particleLight = (p.lighting.skyAmbient + p.lighting.groundAmbient) * 0.5f;
+  if (!p.lighting.directional.empty()) particleLight += p.lighting.directional.front().color * 0.5f;
+  s.effects.advance(engine, engine.time().deltaTime);
+  s.effectsPass.prepare(s.effects, frame.viewProjection, eyeTransform.right(), eyeTransform.up(),
+                        glm::min(particleLight, glm::vec3(1.2f)));
+
   p.clearColor =
       p.sky.drawn ? p.sky.horizon * p.lighting.skyBrightness : glm::vec3(camera->background);
 }
@@ -556,6 +572,9 @@ void SceneRenderer::submit() {
   s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame, false,
                 static_cast<std::uint32_t>(s.cameraPlan.instances.size() / 2));
 
+  s.stats.drawCalls += s.effectsPass.drawSkidMarks();
+  glEnable(GL_CULL_FACE);
+
   if (p.sky.drawn) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -569,6 +588,7 @@ void SceneRenderer::submit() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   s.drawBatches(s.cameraPlan, s.cameraInstances, true, &frame);
+  s.stats.drawCalls += s.effectsPass.drawParticles();
 
   // Leave a plain state for whatever draws on top.
   glDepthMask(GL_TRUE);
