@@ -31,7 +31,7 @@ constexpr float kSmokeRate = 14.0f;
 // A car moved further than its speed explains was put somewhere: no hit, no marks joined.
 constexpr float kPlacedFurther = 2.0f;
 constexpr float kSparkPause = 0.25f;
-constexpr int kMostSparks = 48;
+constexpr int kMostSparks = 64;
 
 Vec3 flat(const Vec3& v) {
   return Vec3{v.x, 0.0f, v.z};
@@ -96,7 +96,7 @@ void CarEffects::follow(Followed& state, const std::vector<const platform::Groun
       for (const platform::WheelCollider* wheel : car.wheels)
         if (wheel != nullptr)
           reach = std::max(reach, glm::dot(flat(wheel->groundPoint - position), -away));
-      const Vec3 at = position - away * (reach + 0.45f) + Vec3{0.0f, 0.45f, 0.0f};
+      const Vec3 at = position - away * (reach + 0.45f) + Vec3{0.0f, 0.6f, 0.0f};
       throwSparks(at, away, hardness, particles);
       state.sparkWait = kSparkPause;
     }
@@ -190,23 +190,25 @@ void CarEffects::follow(Followed& state, const std::vector<const platform::Groun
 
 void CarEffects::throwSparks(const Vec3& at, const Vec3& away, float hardness,
                              platform::ParticlePool& particles) {
-  const int count = std::min(kMostSparks, 14 + static_cast<int>(hardness * 3.0f));
+  const int count = std::min(kMostSparks, 20 + static_cast<int>(hardness * 3.0f));
   for (int i = 0; i < count; ++i) {
-    // Off the struck side, along the thing hit and up, as metal scraping throws them.
-    const Vec3 scatter = random_.around(Vec3{0.0f}, Vec3{1.0f});
-    Vec3 direction = -away * 0.7f + scatter + Vec3{0.0f, 0.6f, 0.0f};
+    // Scraped off along the face of what was hit, fanning out past the car's sides and up,
+    // a few bouncing back the way the car was pushed.
+    const Vec3 along = glm::cross(away, Vec3{0.0f, 1.0f, 0.0f});
+    Vec3 direction = along * random_.between(-1.4f, 1.4f) + away * random_.between(0.0f, 0.6f) +
+                     Vec3{0.0f, random_.between(0.6f, 1.6f), 0.0f};
     const float length = glm::length(direction);
     direction = length > 1e-4f ? direction / length : Vec3{0.0f, 1.0f, 0.0f};
     Particle p;
     p.position = at + random_.around(Vec3{0.0f}, Vec3{0.25f, 0.15f, 0.25f});
-    p.velocity = direction * random_.between(3.5f, 7.5f);
+    p.velocity = direction * random_.between(4.0f, 9.0f);
     const float heat = random_.next();
     p.color = platform::Color{1.0f, 0.6f + 0.35f * heat, 0.2f + 0.4f * heat, 1.0f};
-    p.size = random_.between(0.05f, 0.09f);
-    p.endSize = 0.02f;
-    p.life = random_.between(0.25f, 0.55f);
+    p.size = random_.between(0.09f, 0.15f);
+    p.endSize = 0.03f;
+    p.life = random_.between(0.35f, 0.7f);
     p.gravity = 1.0f;
-    p.drag = 1.2f;
+    p.drag = 0.6f;
     p.emission = 1.0f;
     p.softness = 0.3f;
     particles.emit(p);

@@ -65,8 +65,9 @@ void EngineSound::onUpdate() {
     const float follow = seconds > 0.0f ? std::min(1.0f, seconds / kPitchSeconds) : 0.0f;
     pitch_ = pitch_ < 0.0f ? wanted : pitch_ + (wanted - pitch_) * follow;
     engineSource->pitch = pitch_;
+    // About as loud as its source says at idle, louder as it works harder.
     engineSource->volume =
-        std::min(1.0f, engineVolume_ * (0.75f + 0.3f * load + 0.2f * std::min(speedShare, 1.0f)));
+        std::min(1.0f, engineVolume_ * (0.9f + 0.3f * load + 0.2f * std::min(speedShare, 1.0f)));
   }
   if (squealSource == nullptr) return;
   if (engineSource != nullptr) squealSource->mute = engineSource->mute;
