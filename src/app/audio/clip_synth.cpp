@@ -370,6 +370,27 @@ void star(Track& track) {
   addNote(track, {0.04, 0.3, midiHz(100), 0.1f, Wave::Sine, 0.002, 0.05, 0.15});
 }
 
+// Rubber sliding on asphalt: a high, wavering whine over a hiss, up quickly and dying away.
+void tyreSqueal(Track& track, Noise& noise) {
+  const double rate = track.rate();
+  const auto count = static_cast<std::int64_t>(track.size());
+  const double seconds = static_cast<double>(count) / rate;
+  double phase = 0.0;
+  float previous = 0.0f;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    // The pitch wobbles as the tyre grips and lets go, and sinks as the car slows.
+    const double hz = (1150.0 - 180.0 * t / seconds) * (1.0 + 0.035 * sine()(17.0 * t));
+    phase += hz / rate;
+    const float tone = sine()(phase) + 0.35f * sine()(2.0 * phase) + 0.12f * sine()(3.02 * phase);
+    const float white = noise.next();
+    const float hiss = 0.5f * (white - previous);
+    previous = white;
+    const double envelope = std::min(1.0, t / 0.03) * std::exp(-t / (0.45 * seconds));
+    track.add(i, static_cast<float>(envelope) * (0.3f * tone + 0.25f * hiss));
+  }
+}
+
 void softTone(Track& track, double seconds) {
   const double held = std::max(0.0, seconds - 0.35);
   addNote(track, {0.0, held, 330.0, 0.2f, Wave::Sine, 0.03, std::min(0.35, seconds), 0.0});
@@ -401,6 +422,7 @@ enum class Kind {
   Checkpoint,
   Coin,
   Star,
+  TyreSqueal,
   Tone
 };
 
@@ -424,6 +446,7 @@ constexpr Sound kSounds[] = {
     {"checkpoint", Kind::Checkpoint, 0.8f},
     {"coin", Kind::Coin, 0.45f},
     {"star", Kind::Star, 0.7f},
+    {"tyre squeal", Kind::TyreSqueal, 0.6f},
 };
 constexpr Sound kUnknown{"", Kind::Tone, 0.6f};
 
@@ -513,6 +536,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
       break;
     case Kind::Star:
       star(track);
+      break;
+    case Kind::TyreSqueal:
+      tyreSqueal(track, noise);
       break;
     default:
       softTone(track, seconds);

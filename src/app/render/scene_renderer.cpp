@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/render/draw_list.h"
+#include "app/render/effects_renderer.h"
 #include "app/render/gl_api.h"
 #include "app/render/gl_mesh.h"
 #include "app/render/gl_program.h"
@@ -15,6 +16,7 @@
 #include "app/render/mesh_cache.h"
 #include "app/render/mesh_primitives.h"
 #include "app/render/occlusion_culling.h"
+#include "app/render/scene_effects.h"
 #include "app/render/scene_lighting.h"
 #include "app/render/scene_shaders.h"
 #include "app/render/shadow_frustum.h"
@@ -231,6 +233,9 @@ struct SceneRenderer::State {
   std::size_t shadowMapInUse = 0;
   TextureCache textures;
   MeshCache ownMeshes;  // the game's own, by the platform mesh
+  // The spray, sparks and skid marks: moved on by prepare(), drawn by submit().
+  SceneEffects effects;
+  EffectsRenderer effectsPass;
 
   // Kept from frame to frame for their memory.
   DrawList drawList;
@@ -289,6 +294,7 @@ bool SceneRenderer::initialize(std::string* error) {
   if (!s.shadow.build(shaders::kShadowVertex, shaders::kShadowFragment, "", &why) ||
       !s.sky.build(shaders::kSkyVertex, shaders::kSkyFragment, "", &why))
     return fail(why);
+  if (!s.effectsPass.initialize(&why)) return fail(why);
   s.shadowLightViewProjection = s.shadow.uniform("uLightViewProjection");
   s.skyUniforms.find(s.sky);
 
@@ -317,6 +323,8 @@ void SceneRenderer::shutdown() {
   for (GlProgram& program : s.meshPrograms) program.release();
   s.shadow.release();
   s.sky.release();
+  s.effectsPass.shutdown();
+  s.effects.clear();
   for (auto& details : s.meshes)
     for (GlMesh& mesh : details) mesh.release();
   if (s.shadowInstances[0] != 0) glDeleteBuffers(2, s.shadowInstances.data());
@@ -601,6 +609,14 @@ void SceneRenderer::prepare(platform::Engine& engine, int width, int height) {
   planBatches(s.drawList.items, s.chosen, eye, s.cameraPlan);
   s.prepareInset(engine);
 
+  // What a lit particle's colour shows as: the light from the sky and half the main light's, as
+  // on a surface turned partly towards it.
+  glm::vec3 particleLight = (p.lighting.skyAmbient + p.lighting.groundAmbient) * 0.5f;
+  if (!p.lighting.directional.empty()) particleLight += p.lighting.directional.front().color * 0.5f;
+  s.effects.advance(engine, engine.time().deltaTime);
+  s.effectsPass.prepare(s.effects, frame.viewProjection, eyeTransform.right(), eyeTransform.up(),
+                        glm::min(particleLight, glm::vec3(1.2f)));
+
   p.clearColor =
       p.sky.drawn ? p.sky.horizon * p.lighting.skyBrightness : glm::vec3(camera->background);
 }
@@ -635,6 +651,9 @@ void SceneRenderer::submit() {
   s.drawBatches(s.cameraPlan, s.cameraInstances, false, &frame, false,
                 static_cast<std::uint32_t>(s.cameraPlan.instances.size() / 2));
 
+  s.stats.drawCalls += s.effectsPass.drawSkidMarks();
+  glEnable(GL_CULL_FACE);
+
   if (p.sky.drawn) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -648,6 +667,8 @@ void SceneRenderer::submit() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   s.drawBatches(s.cameraPlan, s.cameraInstances, true, &frame);
+  s.stats.drawCalls += s.effectsPass.drawParticles();
+  // The minimap last: it draws over the picture in its own viewport.
   s.drawInset();
 
   // Leave a plain state for whatever draws on top.

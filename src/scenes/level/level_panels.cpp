@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
+#include "scenes/level/steering_wheel_face.h"
 #include "scenes/main_menu/menu_pictures.h"
 #include "scenes/main_menu/menu_widgets.h"
 #include "scenes/ui_builder.h"
@@ -157,8 +158,7 @@ platform::DrivingControls& addDrivingButtons(platform::Scene& scene, GameObject&
   controls.right =
       &colourButton(scene, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
   GameObject& wheel = buttonAt(scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
-  wheel.addComponent<platform::Image>().color = Color{0.1f, 0.1f, 0.12f, 0.8f};
-  label(scene, wheel, "Text", {125.0f, 125.0f}, {200.0f, 60.0f}, "( o )", 48.0f, kWhite);
+  dressSteeringWheel(scene, wheel, {250.0f, 250.0f});
   wheel.setActive(false);
   controls.steeringWheel = &wheel;
   return controls;

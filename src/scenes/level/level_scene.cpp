@@ -19,6 +19,7 @@
 #include "race/time_controller.h"
 #include "scenes/ads_manager_object.h"
 #include "scenes/cars/car_catalogue.h"
+#include "scenes/cars/car_sounds.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
@@ -165,6 +166,7 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   buildSkyAndSun(build);
   director.city = &buildLevelCityTemplate(scene);
   buildCars(build, failedPanel);
+  addCarSounds(scene, directorObject, engineSound, director.Cars);
   GameObject& chaseCamera = buildCameras(build);
   const set_controls& options =
       buildLevelOptionsPanel(scene, *build.ui, *director.DrvCanvas, chaseCamera);

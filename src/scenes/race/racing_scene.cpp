@@ -15,6 +15,7 @@
 #include "race/race_game_play.h"
 #include "scenes/ads_manager_object.h"
 #include "scenes/cars/car_catalogue.h"
+#include "scenes/cars/car_sounds.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
@@ -26,6 +27,7 @@
 #include "scenes/race/race_levels.h"
 #include "scenes/race/race_scene_parts.h"
 #include "state/analytics_reporter.h"
+#include "state/stored_progress.h"
 
 namespace vondra::scenes {
 
@@ -76,6 +78,15 @@ void buildCars(RaceSceneParts& parts) {
     built.setActive(false);
     parts.director.Cars.push_back(&built);
   }
+}
+
+// The shown car's engine and tyres. The race has no sound switch of its own: the stored choice
+// holds for the whole race, as it does for the music at the go.
+void buildCarSound(RaceSceneParts& parts) {
+  GameObject& holder = parts.scene.createObject("RaceEngine");
+  platform::AudioSource& engine = addEngineLoop(holder, 0.35f);
+  engine.mute = !isSoundOn(parts.scene.engine().settings());
+  addCarSounds(parts.scene, holder, engine, parts.director.Cars);
 }
 
 // Blue-white flames out of the tail while the boost burns; they follow the shown car.
@@ -140,6 +151,7 @@ void buildRacingScene(platform::Scene& scene) {
       buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
   putResultsOnTop(parts, options);
   buildCars(parts);
+  buildCarSound(parts);
   buildBoostFlames(parts);
   buildRaceSound(parts);
   buildRaceShared(parts);

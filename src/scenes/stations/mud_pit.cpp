@@ -8,6 +8,7 @@
 #include "platform/render/glow.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
+#include "scenes/stations/station_effects.h"
 #include "scenes/stations/station_parts.h"
 
 namespace vondra::scenes::stations {
@@ -31,6 +32,7 @@ void buildMudPit(platform::Scene& scene, GameObject& root, ServiceStations& out)
               {0.0f, 0.012f, 0.0f}, plainSurface("MudRim", Color{0.5f, 0.38f, 0.22f, 1.0f}));
   shapeObject(scene, &pit, "Pool", Shape::Box, {kPitWidth, 0.03f, kPitLength}, {0.0f, 0.02f, 0.0f},
               mud);
+  addMudUnderWheels(pit, {kPitWidth, 1.5f, kPitLength});
 
   // Zones at the pit's two ends, across the whole way.
   GameObject& on = placeAt(scene, pit, "mud on", {0.0f, -kPitLength * 0.5f - 0.5f, 0.0f});
@@ -53,6 +55,7 @@ void buildMudPit(platform::Scene& scene, GameObject& root, ServiceStations& out)
   }
   shapeObject(scene, &fountain, "Jet", Shape::Cylinder, {0.4f, 2.6f, 0.4f}, {0.0f, 1.3f, 0.0f},
               mud);
+  addMudDrops(scene, fountain, 2.6f);
   fountain.setActive(false);
   out.mudFountain = &fountain;
 

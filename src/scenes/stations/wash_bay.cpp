@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
+#include "scenes/stations/station_effects.h"
 #include "scenes/stations/station_motion.h"
 #include "scenes/stations/station_parts.h"
 #include "scenes/stations/wash_bay_lamps.h"
@@ -72,6 +73,10 @@ GameObject& spray(platform::Scene& scene, GameObject& bay, const std::string& na
       shapeObject(scene, &effect, "Stream" + std::to_string(i + 1), Shape::Box,
                   {0.08f, kHeight - 0.7f, 0.08f}, {x, (kHeight - 0.7f) * 0.5f, 0.0f}, look);
   }
+  if (foam)
+    addFoamFall(scene, effect, kWidth - 1.4f, kHeight - 0.8f);
+  else
+    addWaterJets(scene, effect, kWidth - 1.4f, kHeight - 0.75f);
   effect.setActive(false);
   return effect;
 }

@@ -40,7 +40,7 @@ float largestStepNearSeam(const std::vector<float>& s) {
 
 const char* const kLoops[] = {"menu music", "level music 1", "level music 2", "level music 3",
                               "engine",     "water",         "siren"};
-const char* const kEffects[] = {"click", "checkpoint", "coin", "star"};
+const char* const kEffects[] = {"click", "checkpoint", "coin", "star", "tyre squeal"};
 
 class LoopingSound : public ::testing::TestWithParam<const char*> {};
 
