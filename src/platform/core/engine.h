@@ -15,6 +15,7 @@
 #include "platform/core/debug_log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/moved_objects.h"
 #include "platform/core/scene.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
@@ -53,6 +54,8 @@ class Engine {
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
+  // The objects moved since the physics last looked.
+  MovedObjects& movedObjects() { return moved_; }
 
   // The store every component reads; the owner of the engine provides it.
   void setSettings(Settings* settings) { settings_ = settings; }
@@ -281,6 +284,7 @@ class Engine {
   Settings* settings_ = nullptr;
   Time time_;
   Input input_;
+  MovedObjects moved_;  // before the scenes: their objects leave it as they are freed
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<SceneEntry> buildList_;
   std::unique_ptr<Scene> persistentScene_;

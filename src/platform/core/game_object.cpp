@@ -14,6 +14,7 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 }
 
 GameObject::~GameObject() {
+  if (transform_.listed_) engine().movedObjects().forget(*this);
   HandleTable::instance().remove(handle_);
 }
 
@@ -64,6 +65,7 @@ void GameObject::setParent(GameObject* parent) {
     if (p == this) return;  // would make a cycle
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
+  transform_.changed();
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
     // A child lives in its parent's scene.

@@ -2,9 +2,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/moved_objects.h"
 
 namespace vondra::platform {
+
+void Transform::changed() {
+  ++changes_;
+  if (!listed_) owner_->engine().movedObjects().note(*owner_);
+}
 
 Transform* Transform::parent() const {
   GameObject* p = owner_->parent();
@@ -12,20 +19,21 @@ Transform* Transform::parent() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.value()) *
+                    glm::mat4_cast(localRotation.value()) *
+                    glm::scale(glm::mat4(1.0f), localScale.value());
   const Transform* p = parent();
   return p ? p->localToWorld() * local : local;
 }
 
 Vec3 Transform::position() const {
   const Transform* p = parent();
-  return p ? Vec3(p->localToWorld() * Vec4(localPosition, 1.0f)) : localPosition;
+  return p ? Vec3(p->localToWorld() * Vec4(localPosition.value(), 1.0f)) : localPosition;
 }
 
 Quat Transform::rotation() const {
   const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
+  return p ? p->rotation() * localRotation.value() : localRotation;
 }
 
 void Transform::setPosition(const Vec3& world) {
@@ -49,7 +57,7 @@ Vec3 Transform::up() const {
 }
 
 void Transform::rotate(const Vec3& degrees) {
-  localRotation = localRotation * eulerDegrees(degrees.x, degrees.y, degrees.z);
+  localRotation = localRotation.value() * eulerDegrees(degrees.x, degrees.y, degrees.z);
 }
 
 void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -59,7 +67,7 @@ void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees)
   setPosition(point + turn * (position() - point));
   // Small rounding in every product would otherwise add up over thousands of frames.
   setRotation(glm::normalize(turn * rotation()));
-  localRotation = glm::normalize(localRotation);
+  localRotation = glm::normalize(localRotation.value());
 }
 
 }  // namespace vondra::platform
