@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,8 @@ class Engine {
   const Input& input() const { return input_; }
   // The objects moved since the physics last looked.
   MovedObjects& movedObjects() { return moved_; }
+  // Told of every change that could change what a search by tag finds.
+  void noteObjectsChanged() { ++objectsChanges_; }
 
   // The store every component reads; the owner of the engine provides it.
   void setSettings(Settings* settings) { settings_ = settings; }
@@ -109,6 +112,8 @@ class Engine {
 
   // Lookups over the loaded and the persistent scene; active objects only.
   GameObject* find(std::string_view name) const;
+  // Remembered per tag until an object is made, freed, moved between scenes, switched on or off
+  // or retagged: an arrow that asks every frame pays one search a change.
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
@@ -284,7 +289,14 @@ class Engine {
   Settings* settings_ = nullptr;
   Time time_;
   Input input_;
-  MovedObjects moved_;  // before the scenes: their objects leave it as they are freed
+  MovedObjects moved_;
+  std::uint64_t objectsChanges_ = 0;
+  struct TagHit {
+    std::uint64_t changes = 0;
+    GameObject* object = nullptr;
+  };
+  mutable std::map<std::string, TagHit, std::less<>>
+      tagHits_;  // before the scenes: their objects leave it as they are freed
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<SceneEntry> buildList_;
   std::unique_ptr<Scene> persistentScene_;

@@ -18,6 +18,12 @@ GameObject::~GameObject() {
   HandleTable::instance().remove(handle_);
 }
 
+ObjectTag& ObjectTag::operator=(std::string value) {
+  value_ = std::move(value);
+  owner_->engine().noteObjectsChanged();
+  return *this;
+}
+
 Engine& GameObject::engine() const {
   return scene_->engine();
 }
@@ -41,6 +47,7 @@ void GameObject::refreshActiveInHierarchy(bool runHooks) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine& e = engine();
+  e.noteObjectsChanged();
   // Hooks may change the hierarchy under us: walk by index and stop once our state flips.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     Component& c = *components_[i];
