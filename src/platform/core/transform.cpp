@@ -18,17 +18,36 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.value()) *
-                    glm::mat4_cast(localRotation.value()) *
-                    glm::scale(glm::mat4(1.0f), localScale.value());
+namespace {
+// Stamps of worked-out world matrices: a new one for each, never reused.
+std::uint64_t nextWorldStamp = 0;
+}  // namespace
+
+const glm::mat4& Transform::worldMatrix() const {
   const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
+  const glm::mat4* above = p != nullptr ? &p->worldMatrix() : nullptr;
+  const std::uint64_t aboveStamp = p != nullptr ? p->worldStamp_ : 0;
+  if (worldStamp_ != 0 && worldChanges_ == changes_ && worldParent_ == p &&
+      worldParentStamp_ == aboveStamp)
+    return world_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.value()) *
+                          glm::mat4_cast(localRotation.value()) *
+                          glm::scale(glm::mat4(1.0f), localScale.value());
+  world_ = above != nullptr ? *above * local : local;
+  worldStamp_ = ++nextWorldStamp;
+  worldChanges_ = changes_;
+  worldParent_ = p;
+  worldParentStamp_ = aboveStamp;
+  return world_;
+}
+
+glm::mat4 Transform::localToWorld() const {
+  return worldMatrix();
 }
 
 Vec3 Transform::position() const {
   const Transform* p = parent();
-  return p ? Vec3(p->localToWorld() * Vec4(localPosition.value(), 1.0f)) : localPosition;
+  return p ? Vec3(p->worldMatrix() * Vec4(localPosition.value(), 1.0f)) : localPosition;
 }
 
 Quat Transform::rotation() const {

@@ -92,8 +92,18 @@ class Transform {
   friend class GameObject;
   friend class MovedObjects;
 
+  // The world matrix as last worked out, and what it was worked out from: this transform's
+  // change count, its parent and the stamp of the parent's matrix. Equal inputs give the very
+  // same matrix, so a matrix taken from here is bit for bit the one a fresh product gives.
+  const glm::mat4& worldMatrix() const;
+
   GameObject* owner_;
   std::uint64_t changes_ = 0;
+  mutable glm::mat4 world_{1.0f};
+  mutable std::uint64_t worldStamp_ = 0;  // 0: not worked out yet
+  mutable std::uint64_t worldChanges_ = 0;
+  mutable const Transform* worldParent_ = nullptr;
+  mutable std::uint64_t worldParentStamp_ = 0;
   bool listed_ = false;  // in the engine's MovedObjects, at listedAt_
   std::size_t listedAt_ = 0;
 };
