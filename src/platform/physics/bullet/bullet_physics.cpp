@@ -107,7 +107,12 @@ BulletPhysics::BulletPhysics(Engine& engine) : engine_(&engine) {
 
   overlapConfiguration_ = std::make_unique<btDefaultCollisionConfiguration>();
   overlapDispatcher_ = std::make_unique<btCollisionDispatcher>(overlapConfiguration_.get());
-  overlapBroadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto overlapBroadphase = std::make_unique<btDbvtBroadphase>();
+  // The parts of bodies move every step: their pairs are found in one pass of the trees within
+  // the step, not again for each part as it is placed (the same pairs, before the same narrow
+  // phase).
+  overlapBroadphase->m_deferedcollide = true;
+  overlapBroadphase_ = std::move(overlapBroadphase);
   overlapFilter_ = std::make_unique<OverlapFilter>();
   overlapBroadphase_->getOverlappingPairCache()->setOverlapFilterCallback(overlapFilter_.get());
   overlaps_ = std::make_unique<btCollisionWorld>(overlapDispatcher_.get(), overlapBroadphase_.get(),
