@@ -80,7 +80,7 @@ Color Texture::getPixel(int x, int y) const {
 }
 
 void Texture::fill(const Color& color) {
-  pendingPaint_ = nullptr;  // painted over whole
+  pendingPaint_.clear();  // painted over whole
   const int n = channels();
   std::uint8_t bytes[4];
   for (int c = 0; c < n; ++c) bytes[c] = toByte(color[c]);

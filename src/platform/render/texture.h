@@ -35,9 +35,12 @@ class Texture {
     return revision_;
   }
 
-  // Paints the texture with `paint` when its pixels are first read or written, not now: a run
-  // that never draws (headless) never pays for textures it would only upload.
-  void paintLater(std::function<void(Texture&)> paint) { pendingPaint_ = std::move(paint); }
+  // Paints the texture with `paint` when its pixels are first read or written, not now, after
+  // any painting already waiting: a run that never draws (headless) never pays for textures it
+  // would only upload.
+  void paintLater(std::function<void(Texture&)> paint) {
+    pendingPaint_.push_back(std::move(paint));
+  }
 
   // Decodes a JPEG or PNG picture. On success the texture takes the picture's own size and
   // keeps its format (an RGB24 texture drops the alpha channel). On failure it is left as it
@@ -54,10 +57,10 @@ class Texture {
   Texture(int width, int height, Format format, bool mipmaps);
   std::size_t offsetOf(int x, int y) const;
   void paintNow() const {
-    if (!pendingPaint_) return;
-    auto paint = std::move(pendingPaint_);
-    pendingPaint_ = nullptr;
-    paint(const_cast<Texture&>(*this));
+    if (pendingPaint_.empty()) return;
+    auto paints = std::move(pendingPaint_);
+    pendingPaint_.clear();
+    for (auto& paint : paints) paint(const_cast<Texture&>(*this));
   }
 
   int width_;
@@ -66,7 +69,7 @@ class Texture {
   bool mipmaps_;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 1;
-  mutable std::function<void(Texture&)> pendingPaint_;
+  mutable std::vector<std::function<void(Texture&)>> pendingPaint_;
 };
 
 }  // namespace vondra::platform

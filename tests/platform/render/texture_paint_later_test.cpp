@@ -58,5 +58,19 @@ TEST(TexturePaintLater, AFillReplacesThePaintWholly) {
   EXPECT_EQ(paints, 0);
 }
 
+TEST(TexturePaintLater, PaintingsWaitingArePaintedInTheOrderGiven) {
+  auto texture = Texture::create(2, 1, Texture::Format::RGB24, false);
+  texture->paintLater([](Texture& t) {
+    t.setPixel(0, 0, kRed);
+    t.setPixel(1, 0, kRed);
+  });
+  texture->paintLater([](Texture& t) {
+    // Reads what the first painted: blue over red on the left only.
+    if (t.getPixel(0, 0).r == 1.0f) t.setPixel(0, 0, kBlue);
+  });
+  EXPECT_EQ(texture->getPixel(0, 0).b, 1.0f);
+  EXPECT_EQ(texture->getPixel(1, 0).r, 1.0f);
+}
+
 }  // namespace
 }  // namespace vondra::platform
