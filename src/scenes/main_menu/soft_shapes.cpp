@@ -124,7 +124,7 @@ void SoftShapes::polygon(const std::vector<Vec2>& points, const Color& color) {
   centre /= static_cast<float>(points.size());
   paint(
       min, max,
-      [&points, centre](Vec2 p) {
+      [points, centre](Vec2 p) {
         // The largest signed distance to the edges' lines, each edge's outside away from the
         // centre.
         float worst = -1e9f;
