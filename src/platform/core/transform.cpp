@@ -50,9 +50,23 @@ Vec3 Transform::position() const {
   return p ? Vec3(p->worldMatrix() * Vec4(localPosition.value(), 1.0f)) : localPosition;
 }
 
-Quat Transform::rotation() const {
+const Quat& Transform::worldRotation() const {
   const Transform* p = parent();
-  return p ? p->rotation() * localRotation.value() : localRotation;
+  const Quat* above = p != nullptr ? &p->worldRotation() : nullptr;
+  const std::uint64_t aboveStamp = p != nullptr ? p->turnStamp_ : 0;
+  if (turnStamp_ != 0 && turnChanges_ == changes_ && turnParent_ == p &&
+      turnParentStamp_ == aboveStamp)
+    return turn_;
+  turn_ = above != nullptr ? *above * localRotation.value() : localRotation.value();
+  turnStamp_ = ++nextWorldStamp;
+  turnChanges_ = changes_;
+  turnParent_ = p;
+  turnParentStamp_ = aboveStamp;
+  return turn_;
+}
+
+Quat Transform::rotation() const {
+  return worldRotation();
 }
 
 void Transform::setPosition(const Vec3& world) {

@@ -104,6 +104,13 @@ class Transform {
   mutable std::uint64_t worldChanges_ = 0;
   mutable const Transform* worldParent_ = nullptr;
   mutable std::uint64_t worldParentStamp_ = 0;
+  // The same for the world rotation.
+  const Quat& worldRotation() const;
+  mutable Quat turn_ = identityRotation();
+  mutable std::uint64_t turnStamp_ = 0;
+  mutable std::uint64_t turnChanges_ = 0;
+  mutable const Transform* turnParent_ = nullptr;
+  mutable std::uint64_t turnParentStamp_ = 0;
   bool listed_ = false;  // in the engine's MovedObjects, at listedAt_
   std::size_t listedAt_ = 0;
 };

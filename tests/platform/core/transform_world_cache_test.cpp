@@ -1,5 +1,5 @@
-// The world matrix a transform remembers is, after any change above or on it, exactly the
-// product a fresh walk up its parents gives.
+// The world matrix and rotation a transform remembers are, after any change above or on it, exactly
+// the product a fresh walk up its parents gives.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,11 @@ glm::mat4 freshWorld(const GameObject& object) {
                           glm::mat4_cast(t.localRotation.value()) *
                           glm::scale(glm::mat4(1.0f), t.localScale.value());
   return object.parent() != nullptr ? freshWorld(*object.parent()) * local : local;
+}
+
+Quat freshRotation(const GameObject& object) {
+  const Quat local = object.transform().localRotation;
+  return object.parent() != nullptr ? freshRotation(*object.parent()) * local : local;
 }
 
 // Root > Middle > Leaf, and Other elsewhere; every matrix worked out once before the change.
@@ -38,7 +43,10 @@ struct Chain {
     middle->transform().localRotation = eulerDegrees(0, 30, 0);
     leaf->transform().localPosition = Vec3{0, 0, 2};
     other->transform().localScale = Vec3{2.0f};
-    for (GameObject* o : {root, middle, leaf, other}) o->transform().localToWorld();
+    for (GameObject* o : {root, middle, leaf, other}) {
+      o->transform().localToWorld();
+      o->transform().rotation();
+    }
   }
 };
 
@@ -58,6 +66,7 @@ TEST_P(WorldCache, MatchesAFreshProductAfterTheChange) {
     const Vec3 fresh =
         o->parent() != nullptr ? Vec3(freshWorld(*o->parent()) * Vec4(local, 1.0f)) : local;
     EXPECT_EQ(o->transform().position(), fresh) << GetParam().what << ": " << o->name;
+    EXPECT_EQ(o->transform().rotation(), freshRotation(*o)) << GetParam().what << ": " << o->name;
   }
 }
 
@@ -81,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Chain& c) {
                  c.root->transform().localPosition = Vec3{4.0f};
                  c.leaf->transform().localToWorld();
+                 c.leaf->transform().rotation();
                  c.root->transform().localPosition = Vec3{-4.0f};
                }},
         Change{"the middle destroyed, the leaf kept under the other first", [](Chain& c) {
