@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,10 +113,24 @@ void BM_BulletStepSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletStepSimulation)->Unit(benchmark::kMicrosecond);
 
+// The bits of every car's place and turn, folded into a number that fits a counter exactly.
+std::uint32_t positionsChecksum(platform::Engine& engine) {
+  std::uint32_t sum = 2166136261u;
+  for (platform::CarController* car : engine.componentsOf<platform::CarController>()) {
+    const platform::Transform& t = car->transform();
+    const float values[] = {t.localPosition->x, t.localPosition->y, t.localPosition->z,
+                            t.localRotation->w, t.localRotation->x, t.localRotation->y,
+                            t.localRotation->z};
+    for (float v : values) sum = (sum ^ std::bit_cast<std::uint32_t>(v)) * 16777619u;
+  }
+  return sum & 0xFFFFFFu;  // a double counter holds 24 bits exactly, printed whole
+}
+
 // Three minutes of the game at 60 frames a second, the drivers driving: whole frames.
 void BM_ThreeMinuteDrive(benchmark::State& state) {
   constexpr int kFrames = 3 * 60 * 60;
   double seconds = 0.0;
+  std::uint32_t checksum = 0;
   for (auto _ : state) {
     state.PauseTiming();
     City city;
@@ -122,7 +138,12 @@ void BM_ThreeMinuteDrive(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) city.engine->frame(1.0f / 60.0f);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    checksum = positionsChecksum(*city.engine);
+    state.ResumeTiming();
   }
+  // The same for every build that drives the same way, bit for bit.
+  state.counters["positions_checksum"] = static_cast<double>(checksum);
   state.counters["times_real_time"] =
       180.0 * static_cast<double>(state.iterations()) / std::max(seconds, 1e-9);
 }

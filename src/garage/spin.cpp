@@ -6,7 +6,7 @@ namespace vondra {
 
 void spinLocal(platform::Transform& transform, const platform::Vec3& degrees) {
   transform.rotate(degrees);
-  transform.localRotation = glm::normalize(transform.localRotation);
+  transform.localRotation = glm::normalize(transform.localRotation.value());
 }
 
 }  // namespace vondra

@@ -50,7 +50,8 @@ bool ProvingGroundGuide::parkedInTheBox(const GameObject& driven) const {
   const auto inside = [&](const Vec3& world) {
     // In the box's own axes; the height does not matter for a box painted on the ground.
     const Vec3 local =
-        glm::inverse(box.rotation()) * (world - box.position()) / box.localScale - area->center;
+        glm::inverse(box.rotation()) * (world - box.position()) / box.localScale.value() -
+        area->center;
     return std::abs(local.x) <= area->size.x * 0.5f && std::abs(local.z) <= area->size.z * 0.5f;
   };
   bool anyMarker = false;

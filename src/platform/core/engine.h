@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/debug_log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/moved_objects.h"
 #include "platform/core/scene.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
@@ -53,6 +55,10 @@ class Engine {
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   const Input& input() const { return input_; }
+  // The objects moved since the physics last looked.
+  MovedObjects& movedObjects() { return moved_; }
+  // Told of every change that could change what a search by tag finds.
+  void noteObjectsChanged() { ++objectsChanges_; }
 
   // The store every component reads; the owner of the engine provides it.
   void setSettings(Settings* settings) { settings_ = settings; }
@@ -106,6 +112,8 @@ class Engine {
 
   // Lookups over the loaded and the persistent scene; active objects only.
   GameObject* find(std::string_view name) const;
+  // Remembered per tag until an object is made, freed, moved between scenes, switched on or off
+  // or retagged: an arrow that asks every frame pays one search a change.
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
@@ -285,6 +293,14 @@ class Engine {
   Settings* settings_ = nullptr;
   Time time_;
   Input input_;
+  MovedObjects moved_;
+  std::uint64_t objectsChanges_ = 0;
+  struct TagHit {
+    std::uint64_t changes = 0;
+    GameObject* object = nullptr;
+  };
+  mutable std::map<std::string, TagHit, std::less<>>
+      tagHits_;  // before the scenes: their objects leave it as they are freed
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<SceneEntry> buildList_;
   std::unique_ptr<Scene> persistentScene_;

@@ -77,6 +77,7 @@ void Engine::destroyNow(GameObject& object) {
     o->released_ = true;
     HandleTable::instance().remove(o->handle_);
   }
+  noteObjectsChanged();
   if (GameObject* parent = object.parent()) std::erase(parent->children_, &object);
   object.parent_ = nullptr;
   freePending_ = true;

@@ -21,12 +21,17 @@ GameObject* Engine::find(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
+  auto remembered = tagHits_.find(tag);
+  if (remembered != tagHits_.end() && remembered->second.changes == objectsChanges_)
+    return remembered->second.object;
   GameObject* found = nullptr;
   searchObjects([&](GameObject& o) {
     if (o.tag != tag) return false;
     found = &o;
     return true;
   });
+  if (remembered == tagHits_.end()) remembered = tagHits_.emplace(std::string(tag), TagHit{}).first;
+  remembered->second = TagHit{objectsChanges_, found};
   return found;
 }
 

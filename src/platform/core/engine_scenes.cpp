@@ -66,6 +66,7 @@ void Engine::buildScene(std::string name, int buildIndex,
   unloadScene(*activeScene_);
   compact();
   activeScene_ = std::make_unique<Scene>(*this, std::move(name), buildIndex);
+  noteObjectsChanged();
   Batch batch(*this);
   if (build) build(*activeScene_);
 }
@@ -95,6 +96,7 @@ void Engine::unloadScene(Scene& scene) {
   for (std::size_t i = 0; i < components_.size(); ++i)
     if (inScene(components_[i])) releaseComponent(*components_[i]);
   compact();
+  noteObjectsChanged();
   for (const auto& o : scene.objects()) {
     o->released_ = true;
     HandleTable::instance().remove(o->handle_);

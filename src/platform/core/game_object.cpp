@@ -14,7 +14,14 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 }
 
 GameObject::~GameObject() {
+  if (transform_.listed_) engine().movedObjects().forget(*this);
   HandleTable::instance().remove(handle_);
+}
+
+ObjectTag& ObjectTag::operator=(std::string value) {
+  value_ = std::move(value);
+  owner_->engine().noteObjectsChanged();
+  return *this;
 }
 
 Engine& GameObject::engine() const {
@@ -40,6 +47,7 @@ void GameObject::refreshActiveInHierarchy(bool runHooks) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine& e = engine();
+  e.noteObjectsChanged();
   // Hooks may change the hierarchy under us: walk by index and stop once our state flips.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     Component& c = *components_[i];
@@ -64,6 +72,7 @@ void GameObject::setParent(GameObject* parent) {
     if (p == this) return;  // would make a cycle
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
+  transform_.changed();
   if (parent_ != nullptr) {
     parent_->children_.push_back(this);
     // A child lives in its parent's scene.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/core/object_tag.h"
 #include "platform/core/transform.h"
 
 namespace vondra::platform {
@@ -26,7 +27,7 @@ class GameObject {
   ~GameObject();
 
   std::string name;
-  std::string tag = "Untagged";
+  ObjectTag tag{*this, "Untagged"};
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

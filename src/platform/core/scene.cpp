@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
 namespace vondra::platform {
@@ -20,6 +21,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(home, std::move(name));
   GameObject& ref = *object;
   home.objects_.push_back(std::move(object));
+  engine_->noteObjectsChanged();
   if (parent != nullptr) {
     ref.parent_ = parent;
     parent->children_.push_back(&ref);
@@ -55,6 +57,7 @@ void Scene::moveTree(GameObject& root, Scene& destination) {
   objects_.erase(it);
   owned->scene_ = &destination;
   destination.objects_.push_back(std::move(owned));
+  engine_->noteObjectsChanged();
   const std::vector<GameObject*> children = root.children_;
   for (GameObject* child : children) moveTree(*child, destination);
 }
@@ -64,6 +67,7 @@ void Scene::removeDestroyed() {
   for (auto& o : objects_)
     if (o->released()) dead.push_back(std::move(o));
   std::erase_if(objects_, [](const auto& o) { return o == nullptr; });
+  engine_->noteObjectsChanged();
   for (auto& o : dead) o->components_.clear();
 }
 

@@ -2,30 +2,71 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/moved_objects.h"
 
 namespace vondra::platform {
+
+void Transform::changed() {
+  ++changes_;
+  if (!listed_) owner_->engine().movedObjects().note(*owner_);
+}
 
 Transform* Transform::parent() const {
   GameObject* p = owner_->parent();
   return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+namespace {
+// Stamps of worked-out world matrices: a new one for each, never reused.
+std::uint64_t nextWorldStamp = 0;
+}  // namespace
+
+const glm::mat4& Transform::worldMatrix() const {
   const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
+  const glm::mat4* above = p != nullptr ? &p->worldMatrix() : nullptr;
+  const std::uint64_t aboveStamp = p != nullptr ? p->worldStamp_ : 0;
+  if (worldStamp_ != 0 && worldChanges_ == changes_ && worldParent_ == p &&
+      worldParentStamp_ == aboveStamp)
+    return world_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition.value()) *
+                          glm::mat4_cast(localRotation.value()) *
+                          glm::scale(glm::mat4(1.0f), localScale.value());
+  world_ = above != nullptr ? *above * local : local;
+  worldStamp_ = ++nextWorldStamp;
+  worldChanges_ = changes_;
+  worldParent_ = p;
+  worldParentStamp_ = aboveStamp;
+  return world_;
+}
+
+glm::mat4 Transform::localToWorld() const {
+  return worldMatrix();
 }
 
 Vec3 Transform::position() const {
   const Transform* p = parent();
-  return p ? Vec3(p->localToWorld() * Vec4(localPosition, 1.0f)) : localPosition;
+  return p ? Vec3(p->worldMatrix() * Vec4(localPosition.value(), 1.0f)) : localPosition;
+}
+
+const Quat& Transform::worldRotation() const {
+  const Transform* p = parent();
+  const Quat* above = p != nullptr ? &p->worldRotation() : nullptr;
+  const std::uint64_t aboveStamp = p != nullptr ? p->turnStamp_ : 0;
+  if (turnStamp_ != 0 && turnChanges_ == changes_ && turnParent_ == p &&
+      turnParentStamp_ == aboveStamp)
+    return turn_;
+  turn_ = above != nullptr ? *above * localRotation.value() : localRotation.value();
+  turnStamp_ = ++nextWorldStamp;
+  turnChanges_ = changes_;
+  turnParent_ = p;
+  turnParentStamp_ = aboveStamp;
+  return turn_;
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
+  return worldRotation();
 }
 
 void Transform::setPosition(const Vec3& world) {
@@ -49,7 +90,7 @@ Vec3 Transform::up() const {
 }
 
 void Transform::rotate(const Vec3& degrees) {
-  localRotation = localRotation * eulerDegrees(degrees.x, degrees.y, degrees.z);
+  localRotation = localRotation.value() * eulerDegrees(degrees.x, degrees.y, degrees.z);
 }
 
 void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -59,7 +100,7 @@ void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees)
   setPosition(point + turn * (position() - point));
   // Small rounding in every product would otherwise add up over thousands of frames.
   setRotation(glm::normalize(turn * rotation()));
-  localRotation = glm::normalize(localRotation);
+  localRotation = glm::normalize(localRotation.value());
 }
 
 }  // namespace vondra::platform

@@ -37,6 +37,7 @@ bool Texture::loadImage(std::span<const std::uint8_t> bytes, std::string* error)
     if (error != nullptr) *error = std::move(why);
     return false;
   };
+  paintNow();
   if (bytes.empty()) return fail("no image data");
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("image data too large");
   int width = 0;
@@ -63,6 +64,7 @@ std::size_t Texture::offsetOf(int x, int y) const {
 
 void Texture::setPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  paintNow();
   std::uint8_t* p = pixels_.data() + offsetOf(x, y);
   for (int c = 0; c < channels(); ++c) p[c] = toByte(color[c]);
   ++revision_;
@@ -70,6 +72,7 @@ void Texture::setPixel(int x, int y, const Color& color) {
 
 Color Texture::getPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color{0.0f};
+  paintNow();
   const std::uint8_t* p = pixels_.data() + offsetOf(x, y);
   Color color{0.0f, 0.0f, 0.0f, 1.0f};
   for (int c = 0; c < channels(); ++c) color[c] = p[c] / 255.0f;
@@ -77,6 +80,7 @@ Color Texture::getPixel(int x, int y) const {
 }
 
 void Texture::fill(const Color& color) {
+  pendingPaint_.clear();  // painted over whole
   const int n = channels();
   std::uint8_t bytes[4];
   for (int c = 0; c < n; ++c) bytes[c] = toByte(color[c]);

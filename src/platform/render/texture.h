@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,8 +26,21 @@ class Texture {
   Format format() const { return format_; }
   bool mipmaps() const { return mipmaps_; }
   int channels() const { return format_ == Format::RGB24 ? 3 : 4; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  std::uint64_t revision() const { return revision_; }
+  const std::vector<std::uint8_t>& pixels() const {
+    paintNow();
+    return pixels_;
+  }
+  std::uint64_t revision() const {
+    paintNow();
+    return revision_;
+  }
+
+  // Paints the texture with `paint` when its pixels are first read or written, not now, after
+  // any painting already waiting: a run that never draws (headless) never pays for textures it
+  // would only upload.
+  void paintLater(std::function<void(Texture&)> paint) {
+    pendingPaint_.push_back(std::move(paint));
+  }
 
   // Decodes a JPEG or PNG picture. On success the texture takes the picture's own size and
   // keeps its format (an RGB24 texture drops the alpha channel). On failure it is left as it
@@ -42,6 +56,12 @@ class Texture {
  private:
   Texture(int width, int height, Format format, bool mipmaps);
   std::size_t offsetOf(int x, int y) const;
+  void paintNow() const {
+    if (pendingPaint_.empty()) return;
+    auto paints = std::move(pendingPaint_);
+    pendingPaint_.clear();
+    for (auto& paint : paints) paint(const_cast<Texture&>(*this));
+  }
 
   int width_;
   int height_;
@@ -49,6 +69,7 @@ class Texture {
   bool mipmaps_;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 1;
+  mutable std::vector<std::function<void(Texture&)>> pendingPaint_;
 };
 
 }  // namespace vondra::platform

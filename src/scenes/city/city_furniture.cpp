@@ -76,7 +76,7 @@ Light& lampLight(CityBuild& city, GameObject& parent, const Vec3& at, float inte
     }();
     const platform::Transform& lamp = parent.transform();
     piece(city, *city.lampGlows, "Glow", Shape::Sphere, Vec3(kHaloSize),
-          lamp.localPosition + lamp.localRotation * at, halo, false);
+          lamp.localPosition.value() + lamp.localRotation.value() * at, halo, false);
   }
   GameObject& bulb = city.scene.createObject("Light", &parent);
   bulb.transform().localPosition = at;

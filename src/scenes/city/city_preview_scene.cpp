@@ -60,7 +60,8 @@ void buildCityPreviewScene(platform::Scene& scene) {
   GameObject& camera = scene.createObject("Main Camera");
   camera.tag = "MainCamera";
   camera.transform().localPosition =
-      car.transform().localPosition + car.transform().localRotation * Vec3(0.0f, 2.4f, -6.5f);
+      car.transform().localPosition.value() +
+      car.transform().localRotation.value() * Vec3(0.0f, 2.4f, -6.5f);
   camera.transform().localRotation = car.transform().localRotation;
   auto& lens = camera.addComponent<platform::Camera>();
   lens.farClip = kFarClip;

@@ -118,12 +118,14 @@ Color grey(float value) {
 std::shared_ptr<Texture> painted(int width, int height, float texelsPerMetre,
                                  const std::function<Color(float, float)>& colour) {
   auto texture = Texture::create(width, height, Texture::Format::RGB24, true);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / texelsPerMetre;
-      const float v = (static_cast<float>(height - 1 - y) + 0.5f) / texelsPerMetre;
-      texture->setPixel(x, y, colour(u, v));
-    }
+  texture->paintLater([width, height, texelsPerMetre, colour](Texture& texture) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / texelsPerMetre;
+        const float v = (static_cast<float>(height - 1 - y) + 0.5f) / texelsPerMetre;
+        texture.setPixel(x, y, colour(u, v));
+      }
+  });
   return texture;
 }
 
@@ -190,8 +192,10 @@ Color slabs(int x, int y, int size, int tile, int edge, const Color& base, int s
 
 std::shared_ptr<Texture> paintedPixels(int size, const std::function<Color(int, int)>& colour) {
   auto texture = Texture::create(size, size, Texture::Format::RGB24, true);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) texture->setPixel(x, y, colour(x, y));
+  texture->paintLater([size, colour](Texture& texture) {
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) texture.setPixel(x, y, colour(x, y));
+  });
   return texture;
 }
 
@@ -300,12 +304,15 @@ std::shared_ptr<Texture> paintFacade(int bays, int floors, Texture::Format forma
   const int width = bays * kBayTexels;
   const int height = floors * kFloorTexels;
   auto texture = Texture::create(width, height, format, mipmaps);
-  for (int py = 0; py < height; ++py)
-    for (int px = 0; px < width; ++px) {
-      const int floor = floors - 1 - py / kFloorTexels;
-      texture->setPixel(px, py,
-                        paint(px % kBayTexels, py % kFloorTexels, px / kBayTexels, floor, px, py));
-    }
+  texture->paintLater(
+      [width, height, floors, paint = std::forward<Paint>(paint)](Texture& texture) {
+        for (int py = 0; py < height; ++py)
+          for (int px = 0; px < width; ++px) {
+            const int floor = floors - 1 - py / kFloorTexels;
+            texture.setPixel(
+                px, py, paint(px % kBayTexels, py % kFloorTexels, px / kBayTexels, floor, px, py));
+          }
+      });
   return texture;
 }
 
@@ -413,27 +420,30 @@ std::shared_ptr<Texture> nightSkyTexture(bool overcast) {
   auto paint = [](bool overcast) {
     // Sampled without mipmaps, so no mipmaps are made.
     auto texture = Texture::create(kSkyWidth, kSkyHeight, Texture::Format::RGB24, false);
-    for (int y = 0; y < kSkyHeight; ++y) {
-      const float elevation = 90.0f - (static_cast<float>(y) + 0.5f) / kSkyHeight * 180.0f;
-      for (int x = 0; x < kSkyWidth; ++x) {
-        Color c;
-        if (elevation <= 0.0f) {
-          c = glm::mix(shade(overcast ? kCloudBase : kNightHorizon, 0.6f), kBelowHorizon,
-                       std::min(1.0f, -elevation / 8.0f));
-        } else if (overcast) {
-          const float t = std::pow(elevation / 90.0f, 0.6f);
-          const float cloud =
-              valueNoise(static_cast<float>(x) / 24.0f, static_cast<float>(y) / 10.0f, 101) - 0.5f;
-          c = shade(glm::mix(kCloudBase, kCloudTop, t), 1.0f + cloud * 0.25f);
-        } else {
-          c = glm::mix(kNightHorizon, kNightZenith, std::pow(elevation / 90.0f, 0.45f));
-          if (elevation > 6.0f && hash(x, y, 102) < kStarShare)
-            c = grey(0.7f + 0.3f * hash(x, y, 103));
+    texture->paintLater([overcast](Texture& texture) {
+      for (int y = 0; y < kSkyHeight; ++y) {
+        const float elevation = 90.0f - (static_cast<float>(y) + 0.5f) / kSkyHeight * 180.0f;
+        for (int x = 0; x < kSkyWidth; ++x) {
+          Color c;
+          if (elevation <= 0.0f) {
+            c = glm::mix(shade(overcast ? kCloudBase : kNightHorizon, 0.6f), kBelowHorizon,
+                         std::min(1.0f, -elevation / 8.0f));
+          } else if (overcast) {
+            const float t = std::pow(elevation / 90.0f, 0.6f);
+            const float cloud =
+                valueNoise(static_cast<float>(x) / 24.0f, static_cast<float>(y) / 10.0f, 101) -
+                0.5f;
+            c = shade(glm::mix(kCloudBase, kCloudTop, t), 1.0f + cloud * 0.25f);
+          } else {
+            c = glm::mix(kNightHorizon, kNightZenith, std::pow(elevation / 90.0f, 0.45f));
+            if (elevation > 6.0f && hash(x, y, 102) < kStarShare)
+              c = grey(0.7f + 0.3f * hash(x, y, 103));
+          }
+          c.a = 1.0f;
+          texture.setPixel(x, y, c);
         }
-        c.a = 1.0f;
-        texture->setPixel(x, y, c);
       }
-    }
+    });
     return texture;
   };
   static const auto clear = paint(false);
@@ -448,7 +458,7 @@ std::shared_ptr<Texture> facadeTexture(FacadeStyle style, int bays, int floors) 
   const FacadeKey key{static_cast<int>(style), bays, floors, -1};
   if (auto it = made.find(key); it != made.end()) return it->second;
   auto texture = paintFacade(bays, floors, Texture::Format::RGB24, true,
-                             [&](int bx, int by, int bay, int floor, int px, int py) {
+                             [=](int bx, int by, int bay, int floor, int px, int py) {
                                return facadePixel(style, bays, bx, by, bay, floor, px, py).wall;
                              });
   made.emplace(key, texture);
@@ -465,7 +475,7 @@ std::shared_ptr<Texture> nightFacadeTexture(FacadeStyle style, int bays, int flo
   const float share = litShare(style);
   auto texture = paintFacade(
       bays, floors, Texture::Format::RGB24, true,
-      [&](int bx, int by, int bay, int floor, int px, int py) {
+      [=](int bx, int by, int bay, int floor, int px, int py) {
         const FacadePixel p = facadePixel(style, bays, bx, by, bay, floor, px, py);
         // What the night's ambient light would show of the face, under the surface's glow.
         const Color unlit = shade(p.wall, kNightAmbient / (kNightAmbient + kFacadeGlow));

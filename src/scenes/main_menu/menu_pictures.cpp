@@ -89,8 +89,10 @@ const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 std::shared_ptr<Texture> clearTexture(int width, int height) {
   auto texture = Texture::create(width, height, Texture::Format::RGBA32, false);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) texture->setPixel(x, y, kClear);
+  texture->paintLater([width, height](Texture& t) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) t.setPixel(x, y, kClear);
+  });
   return texture;
 }
 

@@ -42,19 +42,22 @@ void SoftShapes::paint(Vec2 min, Vec2 max, const std::function<float(Vec2)>& dis
   const int y0 = std::max(0, static_cast<int>(std::floor(min.y)) - 1);
   const int x1 = std::min(texture_.width() - 1, static_cast<int>(std::ceil(max.x)) + 1);
   const int y1 = std::min(texture_.height() - 1, static_cast<int>(std::ceil(max.y)) + 1);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      const float coverage = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
-      if (coverage <= 0.0f) continue;
-      const Color src = shade(p);
-      const float a = src.a * coverage;
-      const Color dst = texture_.getPixel(x, y);
-      const float outA = a + dst.a * (1.0f - a);
-      if (outA <= 0.0f) continue;
-      const Vec3 rgb = (Vec3{src} * a + Vec3{dst} * dst.a * (1.0f - a)) / outA;
-      texture_.setPixel(x, y, Color{rgb, outA});
-    }
+  // Painted with the texture's other painting, in order, once its pixels are wanted.
+  texture_.paintLater([=](platform::Texture& texture) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const float coverage = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+        if (coverage <= 0.0f) continue;
+        const Color src = shade(p);
+        const float a = src.a * coverage;
+        const Color dst = texture.getPixel(x, y);
+        const float outA = a + dst.a * (1.0f - a);
+        if (outA <= 0.0f) continue;
+        const Vec3 rgb = (Vec3{src} * a + Vec3{dst} * dst.a * (1.0f - a)) / outA;
+        texture.setPixel(x, y, Color{rgb, outA});
+      }
+  });
 }
 
 void SoftShapes::disc(Vec2 centre, float radius, const Color& color) {
@@ -121,7 +124,7 @@ void SoftShapes::polygon(const std::vector<Vec2>& points, const Color& color) {
   centre /= static_cast<float>(points.size());
   paint(
       min, max,
-      [&points, centre](Vec2 p) {
+      [points, centre](Vec2 p) {
         // The largest signed distance to the edges' lines, each edge's outside away from the
         // centre.
         float worst = -1e9f;

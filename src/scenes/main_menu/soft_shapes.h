@@ -10,7 +10,8 @@ namespace vondra::scenes {
 
 // Paints smooth-edged shapes into a texture (pixels from the top-left, y down), each blended
 // over what is already there, so the menu's pictures have clean round edges. Angles are in
-// degrees clockwise from straight up.
+// degrees clockwise from straight up. The shapes are painted when the texture's pixels are first
+// read (Texture::paintLater), so a shade must hold its own copies of what it uses.
 class SoftShapes {
  public:
   explicit SoftShapes(platform::Texture& texture) : texture_(texture) {}

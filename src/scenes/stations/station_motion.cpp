@@ -104,8 +104,9 @@ void AnimatorPose::onUpdate() {
                         (spinStop.empty() || !animator->getBool(spinStop));
   if (spinner != nullptr && spinning) {
     platform::Transform& spun = spinner->transform();
-    spun.localRotation = glm::normalize(
-        spun.localRotation * glm::angleAxis(glm::radians(spinSpeed * dt), Vec3{1.0f, 0.0f, 0.0f}));
+    spun.localRotation =
+        glm::normalize(spun.localRotation.value() *
+                       glm::angleAxis(glm::radians(spinSpeed * dt), Vec3{1.0f, 0.0f, 0.0f}));
   }
 }
 

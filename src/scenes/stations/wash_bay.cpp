@@ -152,7 +152,7 @@ void buildWashBay(platform::Scene& scene, GameObject& root, ServiceStations& out
   }
   // Rest places in the order CarWash takes them: Clean2, Clean1, Clean3.
   GameObject& rests = scene.createObject("BrushRests", &bay);
-  for (const Vec3& place : {clean2, clean1, top.transform().localPosition}) {
+  for (const Vec3& place : {clean2, clean1, top.transform().localPosition.value()}) {
     GameObject& rest =
         scene.createObject("Rest" + std::to_string(out.brushRests.size() + 1), &rests);
     rest.transform().localPosition = place;

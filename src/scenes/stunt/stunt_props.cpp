@@ -125,7 +125,9 @@ GameObject& buildStuntGates(platform::Scene& scene, GameObject& parent, const St
 GameObject& buildStuntCoin(platform::Scene& scene, GameObject& parent, const StuntPath& path,
                            float s, float lateral, float lift, const StuntLook& look, int number) {
   GameObject& coin = onLine(scene, parent, "CoinPickup" + std::to_string(number), path, s, lateral);
-  coin.transform().localPosition.y += lift;
+  Vec3 raised = coin.transform().localPosition;
+  raised.y += lift;
+  coin.transform().localPosition = raised;
   trigger(coin, Vec3{1.6f}, {0.0f, 1.0f, 0.0f});
   auto& sound = coin.addComponent<platform::AudioSource>();
   sound.clip = clip("coin", 0.45f);
@@ -160,7 +162,9 @@ GameObject& buildBallTrap(platform::Scene& scene, GameObject& parent, const Stun
     GameObject& ball =
         onLine(scene, parent, "Ball" + std::to_string(number) + "-" + std::to_string(i + 1), path,
                s - behind, lateral);
-    ball.transform().localPosition.y += kBallHeight;
+    Vec3 raised = ball.transform().localPosition;
+    raised.y += kBallHeight;
+    ball.transform().localPosition = raised;
     ball.tag = "hit";
     shapeObject(scene, &ball, "Model", Shape::Sphere, Vec3{kBallRadius * 2.0f}, Vec3{0.0f},
                 look.ball);

@@ -208,8 +208,8 @@ TEST_F(Hierarchy, WorldPositionAndRotationComeFromTheParents) {
   EXPECT_NEAR(glm::length(gun->transform().forward() - Vec3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-4f);
 
   gun->transform().setPosition(Vec3(10.0f, 5.0f, 0.0f));
-  EXPECT_NEAR(gun->transform().localPosition.y, 5.0f, 1e-4f);
-  EXPECT_NEAR(gun->transform().localPosition.z, 0.0f, 1e-4f);
+  EXPECT_NEAR(gun->transform().localPosition->y, 5.0f, 1e-4f);
+  EXPECT_NEAR(gun->transform().localPosition->z, 0.0f, 1e-4f);
   EXPECT_NEAR(glm::length(gun->transform().position() - Vec3(10.0f, 5.0f, 0.0f)), 0.0f, 1e-4f);
 }
 

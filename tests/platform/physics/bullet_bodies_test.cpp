@@ -125,7 +125,9 @@ TEST(BulletBodies, NumbersThatAreNotNumbersNeverReachTheTransform) {
   world.seconds(0.5f);
   GameObject& crate = world.object("Crate");
   auto& body = *crate.getComponent<Rigidbody>();
-  crate.transform().localPosition.x = std::nanf("");
+  Vec3 broken = crate.transform().localPosition;
+  broken.x = std::nanf("");
+  crate.transform().localPosition = broken;
   world.frames(2);
   EXPECT_TRUE(finiteEverywhere(crate, body));
   EXPECT_EQ(world.logCount("Physics: Crate was put at a place that is not a number"), 1);

@@ -56,9 +56,9 @@ TEST_F(StationMotion, SweepGoesOutAndBackWhileTheClipPlaysThenComesHome) {
   EXPECT_EQ(machine->transform().localPosition, (Vec3{1.0f, 0.0f, 2.0f})) << "still until it plays";
   animation.setEnabled(true);
   seconds(1.0f);  // half a period: the far end
-  EXPECT_NEAR(machine->transform().localPosition.z, 4.0f, 0.05f);
+  EXPECT_NEAR(machine->transform().localPosition->z, 4.0f, 0.05f);
   seconds(1.0f);  // and back
-  EXPECT_NEAR(machine->transform().localPosition.z, 2.0f, 0.05f);
+  EXPECT_NEAR(machine->transform().localPosition->z, 2.0f, 0.05f);
   seconds(0.5f);
   animation.setEnabled(false);
   seconds(2.0f);
@@ -76,7 +76,7 @@ TEST_F(StationMotion, SweepWithoutReturnLeavesThePartWhereTheClipStopped) {
   seconds(2.0f);
   animation.setEnabled(false);
   seconds(1.0f);
-  EXPECT_NEAR(part->transform().localPosition.z, -4.0f, 0.05f);
+  EXPECT_NEAR(part->transform().localPosition->z, -4.0f, 0.05f);
   EXPECT_EQ(machine->transform().localPosition, (Vec3{1.0f, 0.0f, 2.0f})) << "only the part moves";
 }
 
@@ -98,13 +98,13 @@ TEST_F(StationMotion, PoseFollowsTheLastTrueParameterAndSpinsBetweenItsTwo) {
 
   animator.setEnabled(true);
   seconds(1.0f);
-  EXPECT_NEAR(part->transform().localPosition.y, 0.7f, 1e-3f) << "running: the first pose";
+  EXPECT_NEAR(part->transform().localPosition->y, 0.7f, 1e-3f) << "running: the first pose";
   animator.setBool("Reach", true);
   seconds(0.1f);
-  EXPECT_GT(part->transform().localPosition.x, 0.05f);
-  EXPECT_LT(part->transform().localPosition.x, 0.2f) << "it eases there at its speed";
+  EXPECT_GT(part->transform().localPosition->x, 0.05f);
+  EXPECT_LT(part->transform().localPosition->x, 0.2f) << "it eases there at its speed";
   seconds(2.0f);
-  EXPECT_NEAR(part->transform().localPosition.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(part->transform().localPosition->x, 1.0f, 1e-3f);
   EXPECT_NEAR(part->transform().localEulerAngles().y, 30.0f, 0.1f);
 
   const platform::Quat before = machine->transform().localRotation;
@@ -117,8 +117,8 @@ TEST_F(StationMotion, PoseFollowsTheLastTrueParameterAndSpinsBetweenItsTwo) {
   seconds(0.5f);
   EXPECT_EQ(machine->transform().localRotation, stopped) << "the stop parameter ends the spin";
   seconds(2.0f);
-  EXPECT_NEAR(part->transform().localPosition.x, 0.0f, 1e-3f);
-  EXPECT_NEAR(part->transform().localPosition.y, 0.5f, 1e-3f) << "the last true pose: as built";
+  EXPECT_NEAR(part->transform().localPosition->x, 0.0f, 1e-3f);
+  EXPECT_NEAR(part->transform().localPosition->y, 0.5f, 1e-3f) << "the last true pose: as built";
 }
 
 }  // namespace

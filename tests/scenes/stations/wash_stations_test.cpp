@@ -140,11 +140,11 @@ TEST_F(WashStations, TheTireShopStandsStillUntilTheCarIsInIt) {
   ASSERT_NE(car, nullptr);
   TireShop* shop = car->getComponent<TireShop>();
   ASSERT_NE(shop, nullptr);
-  const float liftAt = shop->stand->transform().localPosition.y;
+  const float liftAt = shop->stand->transform().localPosition->y;
   for (int i = 0; i < 5 * 60; ++i) engine().frame(session->frameSeconds());
   for (GameObject* machine : {shop->stand, shop->changer, shop->changer1})
     EXPECT_FALSE(machine->getComponent<platform::Animator>()->enabled()) << machine->name;
-  EXPECT_EQ(shop->stand->transform().localPosition.y, liftAt) << "the lift has not risen";
+  EXPECT_EQ(shop->stand->transform().localPosition->y, liftAt) << "the lift has not risen";
 }
 
 TEST_F(WashStations, NameTheirZonesAsTheContactRulesDo) {

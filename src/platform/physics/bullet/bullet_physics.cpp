@@ -107,7 +107,12 @@ BulletPhysics::BulletPhysics(Engine& engine) : engine_(&engine) {
 
   overlapConfiguration_ = std::make_unique<btDefaultCollisionConfiguration>();
   overlapDispatcher_ = std::make_unique<btCollisionDispatcher>(overlapConfiguration_.get());
-  overlapBroadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto overlapBroadphase = std::make_unique<btDbvtBroadphase>();
+  // The parts of bodies move every step: their pairs are found in one pass of the trees within
+  // the step, not again for each part as it is placed (the same pairs, before the same narrow
+  // phase).
+  overlapBroadphase->m_deferedcollide = true;
+  overlapBroadphase_ = std::move(overlapBroadphase);
   overlapFilter_ = std::make_unique<OverlapFilter>();
   overlapBroadphase_->getOverlappingPairCache()->setOverlapFilterCallback(overlapFilter_.get());
   overlaps_ = std::make_unique<btCollisionWorld>(overlapDispatcher_.get(), overlapBroadphase_.get(),
@@ -197,6 +202,7 @@ BodyRecord* BulletPhysics::ownerOf(const Collider& collider) const {
 }
 
 void BulletPhysics::dropColliderObjects(ColliderRecord& record) {
+  unlistStatic(record);
   if (record.staticObject) dynamics_->removeCollisionObject(record.staticObject.get());
   if (record.partObject) overlaps_->removeCollisionObject(record.partObject.get());
   record.staticObject.reset();
@@ -375,8 +381,7 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
   body.inWorld = true;
   body.rigid->setLinearVelocity(toBt(velocity));
   body.rigid->setAngularVelocity(toBt(angular));
-  body.writtenPosition = rb.transform().localPosition;
-  body.writtenRotation = rb.transform().localRotation;
+  noteWritten(body);
   body.writtenVelocity = rb.velocity;
   body.writtenAngular = rb.angularVelocity;
   body.lastGood = start;
@@ -390,11 +395,36 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
 
 // ---- Reading what the game changed ----
 
+void BulletPhysics::noteWritten(BodyRecord& body) {
+  const Transform& t = body.body->transform();
+  body.writtenPosition = t.localPosition;
+  body.writtenRotation = t.localRotation;
+  body.writtenChanges = t.changes();
+}
+
 void BulletPhysics::notePlacement(ColliderRecord& record) {
+  unlistStatic(record);
   record.placedChain.clear();
   for (const GameObject* at = &record.collider->gameObject(); at != nullptr; at = at->parent()) {
     const Transform& t = at->transform();
     record.placedChain.push_back({at, t.localPosition, t.localRotation, t.localScale});
+  }
+  if (record.body != nullptr) return;
+  // A static collider is looked at again only when an object of its chain moves.
+  for (const ColliderRecord::Pose& pose : record.placedChain)
+    staticsByObject_[pose.object].push_back(&record);
+  record.listed = true;
+}
+
+void BulletPhysics::unlistStatic(ColliderRecord& record) {
+  if (!record.listed) return;
+  record.listed = false;
+  // The chain's objects are keys only here, never read: one may be gone by now.
+  for (const ColliderRecord::Pose& pose : record.placedChain) {
+    auto found = staticsByObject_.find(pose.object);
+    if (found == staticsByObject_.end()) continue;
+    std::erase(found->second, &record);
+    if (found->second.empty()) staticsByObject_.erase(found);
   }
 }
 
@@ -412,8 +442,20 @@ bool BulletPhysics::stillPlaced(const ColliderRecord& record) {
 }
 
 void BulletPhysics::moveStatics() {
-  for (std::size_t i = 0; i < standing_.size(); ++i) {
-    ColliderRecord& record = *standing_[i];
+  // Only the static colliders whose chain holds an object moved since the last look, taken in
+  // serial order as the whole list was.
+  std::vector<ColliderRecord*> maybeMoved;
+  for (const GameObject* object : engine_->movedObjects().take()) {
+    auto found = staticsByObject_.find(object);
+    if (found != staticsByObject_.end())
+      maybeMoved.insert(maybeMoved.end(), found->second.begin(), found->second.end());
+  }
+  if (maybeMoved.empty()) return;
+  std::sort(maybeMoved.begin(), maybeMoved.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
+  maybeMoved.erase(std::unique(maybeMoved.begin(), maybeMoved.end()), maybeMoved.end());
+  for (ColliderRecord* candidate : maybeMoved) {
+    ColliderRecord& record = *candidate;
     if (record.body != nullptr || !record.built || stillPlaced(record)) continue;
     // Moved by the game (a station put in place for a level): placed anew, shape and all.
     dropColliderObjects(record);
@@ -456,8 +498,7 @@ void BulletPhysics::teleport(BodyRecord& body) {
       toBt(position, rotation) * btTransform(btQuaternion::getIdentity(), toBt(body.centerOfMass));
   body.rigid->setWorldTransform(to);
   body.rigid->setInterpolationWorldTransform(to);
-  body.writtenPosition = rb.transform().localPosition;
-  body.writtenRotation = rb.transform().localRotation;
+  noteWritten(body);
   if (finite(to)) {
     body.lastGood = to;
     body.haveLastGood = true;
@@ -479,8 +520,7 @@ void BulletPhysics::resetBody(BodyRecord& body, const char* why) {
   rb.transform().setPosition(toVec3(object.getOrigin()));
   rb.transform().setRotation(toQuat(object.getRotation()));
   rb.velocity = rb.angularVelocity = Vec3{0.0f};
-  body.writtenPosition = rb.transform().localPosition;
-  body.writtenRotation = rb.transform().localRotation;
+  noteWritten(body);
   body.writtenVelocity = body.writtenAngular = Vec3{0.0f};
 }
 
@@ -505,8 +545,10 @@ void BulletPhysics::readBodies() {
     body.rigid->setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
 
     const Transform& transform = rb.transform();
-    const bool moved = transform.localPosition != body.writtenPosition ||
-                       transform.localRotation != body.writtenRotation;
+    // Untouched since we wrote it (the common case) needs no comparing.
+    const bool moved = transform.changes() != body.writtenChanges &&
+                       (transform.localPosition != body.writtenPosition ||
+                        transform.localRotation != body.writtenRotation);
     if (moved || body.kinematic) {
       if (!finite(transform.localPosition) || !finite(transform.localRotation)) {
         resetBody(body, "was put at a place that is not a number");
@@ -598,8 +640,7 @@ void BulletPhysics::writeBodies() {
     rb.transform().setRotation(glm::normalize(toQuat(object.getRotation())));
     rb.velocity = toVec3(body.rigid->getLinearVelocity());
     rb.angularVelocity = toVec3(body.rigid->getAngularVelocity());
-    body.writtenPosition = rb.transform().localPosition;
-    body.writtenRotation = rb.transform().localRotation;
+    noteWritten(body);
     body.writtenVelocity = rb.velocity;
     body.writtenAngular = rb.angularVelocity;
   }

@@ -24,6 +24,7 @@ class btOverlapFilterCallback;
 namespace vondra::platform {
 class Component;
 class Engine;
+class GameObject;
 class WheelCollider;
 }  // namespace vondra::platform
 
@@ -92,6 +93,8 @@ class BulletPhysics final : public PhysicsBackend {
   void removeBodyFromWorld(BodyRecord& body);
   void moveStatics();
   void notePlacement(ColliderRecord& record);
+  void unlistStatic(ColliderRecord& record);
+  void noteWritten(BodyRecord& body);
   static bool stillPlaced(const ColliderRecord& record);
   void readBodies();
   void setKinematic(BodyRecord& body, bool kinematic);
@@ -125,6 +128,8 @@ class BulletPhysics final : public PhysicsBackend {
   // Serial order: the colliders without a body, and the colliders of bodies in the overlap world.
   std::vector<ColliderRecord*> standing_;
   std::vector<ColliderRecord*> riding_;
+  // Each object of a built static collider's chain: the colliders to look at when it moves.
+  std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> staticsByObject_;
   bool dirty_ = false;
   bool measuring_ = false;
   StepCost cost_;

@@ -57,6 +57,7 @@ struct ColliderRecord {
     Vec3 scale;
   };
   std::vector<Pose> placedChain;
+  bool listed = false;  // in BulletPhysics' statics by object
 
   // Triggers, and every collider of a body: its object in the overlap world.
   ColliderShape partShape;
@@ -97,6 +98,7 @@ struct BodyRecord {
   // What we last wrote into the engine, to tell game code's changes from ours.
   Vec3 writtenPosition{0.0f};
   Quat writtenRotation = identityRotation();
+  std::uint64_t writtenChanges = 0;  // the transform's change count after we wrote it
   Vec3 writtenVelocity{0.0f};
   Vec3 writtenAngular{0.0f};
   btTransform lastGood = btTransform::getIdentity();
