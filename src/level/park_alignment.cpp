@@ -38,7 +38,7 @@ ParkAlignment measureAlignment(const platform::GameObject& car, const platform::
   const platform::Transform& at = bay.transform();
   platform::Vec3 centre = at.position();
   if (const auto* box = bay.getComponent<platform::BoxCollider>())
-    centre += at.rotation() * (box->center * at.localScale);
+    centre += at.rotation() * (box->center * at.localScale.value());
   return measureAlignment(car.transform().position(), car.transform().forward(), centre,
                           at.forward());
 }

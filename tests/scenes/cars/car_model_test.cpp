@@ -178,13 +178,13 @@ TEST_P(CarModel, TyresStandWhereThePhysicsHasItsWheels) {
     ASSERT_NE(mesh->findChild("Rim"), nullptr) << mesh->name;
     const auto* renderer = tyre->getComponent<MeshRenderer>();
     // Round the wheel's own centre (the controller spins it there), the collider's radius.
-    EXPECT_NEAR(glm::length(tyre->transform().localPosition), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(tyre->transform().localPosition.value()), 0.0f, 1e-4f);
     EXPECT_NEAR(renderer->size.y * 0.5f, wheel.radius, 1e-3f) << mesh->name;
     EXPECT_NEAR(renderer->size.z * 0.5f, wheel.radius, 1e-3f) << mesh->name;
     EXPECT_NEAR(renderer->size.x, car().look.wheelWidth, 0.02f) << mesh->name;
-    EXPECT_NEAR(mesh->transform().localPosition.x, wheel.center.x, 1e-4f);
-    EXPECT_NEAR(mesh->transform().localPosition.z, wheel.center.z, 1e-4f);
-    EXPECT_NEAR(mesh->transform().localPosition.y, wheel.radius, 1e-4f);
+    EXPECT_NEAR(mesh->transform().localPosition->x, wheel.center.x, 1e-4f);
+    EXPECT_NEAR(mesh->transform().localPosition->z, wheel.center.z, 1e-4f);
+    EXPECT_NEAR(mesh->transform().localPosition->y, wheel.radius, 1e-4f);
   }
 }
 
@@ -195,10 +195,10 @@ TEST_P(CarModel, LampsGlassAndMirrorsAreTheirOwnPartsAndThePaintStaysOnTheBody) 
     ASSERT_NE(lamps.head[side], nullptr);
     ASSERT_NE(lamps.tail[side], nullptr);
     EXPECT_EQ(lamps.head[side]->gameObject().tag, kHeadLampTag);
-    EXPECT_GT(lamps.head[side]->gameObject().transform().localPosition.z, half - 0.2f);
-    EXPECT_LT(lamps.tail[side]->gameObject().transform().localPosition.z, -half + 0.2f);
+    EXPECT_GT(lamps.head[side]->gameObject().transform().localPosition->z, half - 0.2f);
+    EXPECT_LT(lamps.tail[side]->gameObject().transform().localPosition->z, -half + 0.2f);
     // Left first.
-    EXPECT_EQ(lamps.head[side]->gameObject().transform().localPosition.x < 0.0f, side == 0);
+    EXPECT_EQ(lamps.head[side]->gameObject().transform().localPosition->x < 0.0f, side == 0);
   }
   EXPECT_EQ(lamps.head[0]->material, lamps.head[1]->material);
   EXPECT_EQ(lamps.tail[0]->material, lamps.tail[1]->material);
