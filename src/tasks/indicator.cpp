@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/hit_limit.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
-#include "tasks/level.h"
 
 namespace vondra {
 

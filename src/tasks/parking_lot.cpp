@@ -4,12 +4,12 @@
 
 #include "level/level_outcome.h"
 #include "level/played_level.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 #include "tasks/parking_wheel_count.h"

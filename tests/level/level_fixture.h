@@ -20,6 +20,7 @@
 #include "level/game_play.h"
 #include "level/level_fail.h"
 #include "level/level_outcome.h"
+#include "level/time_controller.h"
 #include "menu/ui_manager.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/analytics/local_analytics.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "race/time_controller.h"
 #include "scenes/ads_manager_object.h"
 #include "state/analytics_reporter.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "guidance_fixture.h"
+#include "level/hit_limit.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "tasks/level.h"
 
 namespace vondra::tasks_test {
 namespace {

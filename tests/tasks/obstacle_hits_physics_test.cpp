@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "level/hit_limit.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
@@ -12,7 +13,6 @@
 #include "scenes/cars/drivable_car.h"
 #include "support/physics_world.h"
 #include "tasks/indicator.h"
-#include "tasks/level.h"
 
 namespace vondra {
 namespace {

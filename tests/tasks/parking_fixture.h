@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "level/level_outcome.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatcher.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 #include "tasks/parking_bay.h"
 #include "tasks/parking_impossible_lot.h"

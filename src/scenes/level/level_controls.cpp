@@ -4,12 +4,12 @@
 #include <string>
 
 #include "level/game_play.h"
+#include "level/time_controller.h"
 #include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "race/time_controller.h"
 #include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"

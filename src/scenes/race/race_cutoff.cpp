@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "level/clock_text.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
-#include "race/clock_text.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
 #include "race/race_step.h"

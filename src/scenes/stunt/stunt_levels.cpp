@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/game_play.h"
+#include "level/hit_limit.h"
 #include "level/shown_with_level.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -15,7 +16,6 @@
 #include "scenes/stunt/stunt_props.h"
 #include "scenes/ui_builder.h"
 #include "tasks/indicator.h"
-#include "tasks/level.h"
 
 namespace vondra::scenes {
 

@@ -1,9 +1,9 @@
-#include "tasks/level.h"
+#include "level/hit_limit.h"
 
+#include "level/hit_limit_update.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
-#include "race/hit_limit.h"
 
 namespace vondra {
 

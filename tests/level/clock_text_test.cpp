@@ -1,6 +1,6 @@
 // clockText: minutes unpadded, seconds in two digits.
 
-#include "race/clock_text.h"
+#include "level/clock_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // level: the class-wide hit count and instance a level starts afresh, and its hit sound.
 
-#include "tasks/level.h"
+#include "level/hit_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "guidance_fixture.h"
 #include "platform/audio/audio_source.h"
+#include "tasks/guidance_fixture.h"
 
 namespace vondra::tasks_test {
 namespace {

@@ -28,7 +28,7 @@ class level : public platform::Component {
   static inline level* instance = nullptr;
 
   void onStart() override;
-  // The hit limit: fails the level once the hits run out (race/hit_limit.h).
+  // The hit limit: fails the level once the hits run out (level/hit_limit_update.h).
   void onUpdate() override;
   void onDestroy() override;
 

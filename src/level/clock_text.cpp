@@ -1,4 +1,4 @@
-#include "race/clock_text.h"
+#include "level/clock_text.h"
 
 #include <cmath>
 #include <cstdlib>

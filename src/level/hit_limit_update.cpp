@@ -1,16 +1,16 @@
-#include "race/hit_limit.h"
+#include "level/hit_limit_update.h"
 
 #include <string>
 #include <string_view>
 
 #include "level/fail_reasons.h"
+#include "level/hit_limit.h"
 #include "level/level_outcome.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 #include "race/race_step.h"
-#include "race/time_controller.h"
-#include "tasks/level.h"
 
 namespace vondra {
 

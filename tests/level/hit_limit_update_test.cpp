@@ -1,7 +1,7 @@
 // The hit limit of a level: the hits left on screen and the failure once none are left. Each
 // frame the step runs after the engine's frame, as the level's own update would.
 
-#include "race/hit_limit.h"
+#include "level/hit_limit_update.h"
 
 #include <gtest/gtest.h>
 

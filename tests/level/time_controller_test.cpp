@@ -1,6 +1,6 @@
 // TimeController: the level's time limit, its display, the time-out failure and Pasue.
 
-#include "race/time_controller.h"
+#include "level/time_controller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

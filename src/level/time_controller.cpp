@@ -1,8 +1,9 @@
-#include "race/time_controller.h"
+#include "level/time_controller.h"
 
 #include <cmath>
 #include <string>
 
+#include "level/clock_text.h"
 #include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "menu/ui_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
-#include "race/clock_text.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 
