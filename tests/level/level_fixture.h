@@ -36,7 +36,7 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra::level_test {

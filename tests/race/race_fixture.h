@@ -34,7 +34,7 @@
 #include "race/levelfail_panel.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 #include "state/analytics_reporter.h"
 #include "state/stored_keys.h"
 

@@ -16,9 +16,9 @@
 #include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

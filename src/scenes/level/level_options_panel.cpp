@@ -10,9 +10,9 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -7,9 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -17,7 +17,6 @@
 #include "platform/render/light.h"
 #include "platform/vehicle/player_driver.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "scenes/ads_manager_object.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/drivable_car.h"
 #include "scenes/level/level_city.h"
@@ -25,7 +24,8 @@
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/level/level_view.h"
 #include "scenes/level/rain_carry_over.h"
-#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/parts/ads_manager_object.h"
+#include "scenes/widgets/menu_widgets.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra::scenes {

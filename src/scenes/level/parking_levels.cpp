@@ -13,7 +13,7 @@
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/traffic_car.h"
 #include "scenes/level/parking_guide.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

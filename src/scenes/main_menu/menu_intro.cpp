@@ -15,10 +15,10 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/main_menu/meter_needle.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

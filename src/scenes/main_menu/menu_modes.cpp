@@ -12,9 +12,9 @@
 #include "platform/ui/ui_rect.h"
 #include "scenes/main_menu/level_mode_title.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {

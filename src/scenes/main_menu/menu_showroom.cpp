@@ -11,9 +11,9 @@
 #include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_model.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/text.h"
 #include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_paints.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -7,10 +7,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

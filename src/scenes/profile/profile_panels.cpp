@@ -8,11 +8,11 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
 #include "scenes/profile/profile_pictures.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

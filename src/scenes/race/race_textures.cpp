@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "garage/frame_spinners.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
 

@@ -7,7 +7,7 @@
 #include "garage/car_paint.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "tasks/car_wash.h"
 #include "tasks/look_at_destination.h"
 #include "tasks/tire_shop.h"

@@ -1,7 +1,7 @@
 #include "scenes/stations/station_parts.h"
 
 #include "platform/physics/box_collider.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes::stations {
 

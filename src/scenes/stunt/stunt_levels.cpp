@@ -10,11 +10,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/stunt/stunt_course.h"
 #include "scenes/stunt/stunt_guide.h"
 #include "scenes/stunt/stunt_props.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 #include "tasks/indicator.h"
 
 namespace vondra::scenes {

@@ -10,7 +10,7 @@
 #include "level/fail_reason.h"
 #include "level/fail_reasons.h"
 #include "platform/physics/box_collider.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stunt/stunt_textures.h"
 
 namespace vondra::scenes {

@@ -1,4 +1,4 @@
-#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/widgets/menu_widgets.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/percent_sign.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/percent_sign.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

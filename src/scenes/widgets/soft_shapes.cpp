@@ -1,4 +1,4 @@
-#include "scenes/main_menu/soft_shapes.h"
+#include "scenes/widgets/soft_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/ui_builder.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

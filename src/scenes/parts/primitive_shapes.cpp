@@ -1,4 +1,4 @@
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 
 #include "ads/ads_event_executor.h"
 #include "ads/ads_manager.h"

@@ -1,11 +1,11 @@
-#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/widgets/menu_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/render/texture.h"
-#include "scenes/main_menu/soft_shapes.h"
+#include "scenes/widgets/soft_shapes.h"
 
 namespace vondra::scenes {
 

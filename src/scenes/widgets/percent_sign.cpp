@@ -1,4 +1,4 @@
-#include "scenes/main_menu/percent_sign.h"
+#include "scenes/widgets/percent_sign.h"
 
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
