@@ -7,7 +7,7 @@
 #include "level/level_outcome.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 #include "platform/device/device.h"
 #include "platform/render/light.h"
 #include "platform/store/settings.h"

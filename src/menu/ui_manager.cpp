@@ -8,7 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 #include "platform/device/device.h"
 #include "platform/render/material.h"
 #include "platform/store/settings.h"

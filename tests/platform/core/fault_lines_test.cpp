@@ -8,7 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/one_time_log.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 
 #include <string>
 
