@@ -8,9 +8,9 @@
 #include "level/level_outcome.h"
 #include "level/time_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "race/race_step.h"
 
 namespace vondra {
 
@@ -24,7 +24,7 @@ platform::Handle<platform::Component> toldOver;
 void sayOnce(level& limit, platform::Handle<platform::Component>& told, std::string_view line) {
   if (told.get() == &limit) return;
   told = limit.handle();
-  raceLog(limit, line);
+  platform::logStep(limit, line);
 }
 
 void show(level& limit, const std::string& text) {
@@ -40,7 +40,7 @@ void freezePlayer(level& limit) {
   if (body != nullptr)
     body->isKinematic = true;
   else
-    raceLog(limit, "no rigid body on an active \"Player\"; the car is not frozen");
+    platform::logStep(limit, "no rigid body on an active \"Player\"; the car is not frozen");
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ void updateHitLimit(level& limit) {
     sayOnce(limit, toldOver, "the level is already over; the hit limit does not fail it");
     return;
   }
-  setShownOrLog(limit, limit.failedPanel, true, "failedPanel");
-  setShownOrLog(limit, limit.controls, false, "controls");
+  platform::showOrLog(limit, limit.failedPanel, true, "failedPanel");
+  platform::showOrLog(limit, limit.controls, false, "controls");
   freezePlayer(limit);
   limit.mission = true;
   TimeController::isTimeOver = true;

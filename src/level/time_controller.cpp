@@ -6,7 +6,6 @@
 #include "level/clock_text.h"
 #include "level/fail_reasons.h"
 #include "level/level_outcome.h"
-#include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
+#include "state/test_drive.h"
 
 namespace vondra {
 
@@ -55,7 +55,7 @@ void TimeController::onCreate() {
   isTimeOver = false;
   // The level's clock starts with the level: no earlier outcome carries over.
   LevelOutcome::reset();
-  if (UI_Manager::Trialbool) {
+  if (TestDrive::asked) {
     timeToCompleteLevel = kTrialSeconds;
     return;
   }

@@ -7,8 +7,24 @@
 
 namespace vondra::platform {
 
+void logStep(DebugLog& log, std::string_view owner, std::string_view line) {
+  log.write(std::string(owner) + ": " + std::string(line));
+}
+
+void logStep(const Component& owner, std::string_view line) {
+  logStep(owner.engine().log(), owner.typeInfo().name, line);
+}
+
+void logSkipped(const Component& owner, std::string_view what) {
+  logStep(owner, std::string(what) + "; step skipped");
+}
+
 void logUnset(DebugLog& log, std::string_view owner, std::string_view field) {
-  log.write(std::string(owner) + ": " + std::string(field) + " is not set; step skipped");
+  logStep(log, owner, std::string(field) + " is not set; step skipped");
+}
+
+void logUnset(const Component& owner, std::string_view field) {
+  logUnset(owner.engine().log(), owner.typeInfo().name, field);
 }
 
 void showOrLog(DebugLog& log, std::string_view owner, GameObject* object, bool shown,
@@ -20,18 +36,29 @@ void showOrLog(DebugLog& log, std::string_view owner, GameObject* object, bool s
   object->setActive(shown);
 }
 
+void showOrLog(const Component& owner, GameObject* object, bool shown, std::string_view field) {
+  showOrLog(owner.engine().log(), owner.typeInfo().name, object, shown, field);
+}
+
 GameObject* entryOrLog(DebugLog& log, std::string_view owner, const std::vector<GameObject*>& list,
                        int index, std::string_view field) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    log.write(std::string(owner) + ": " + std::string(field) + " has no entry " +
-              std::to_string(index) + " (" + std::to_string(list.size()) +
-              " entries); step skipped");
+    logStep(log, owner,
+            std::string(field) + " has no entry " + std::to_string(index) + " (" +
+                std::to_string(list.size()) + " entries); step skipped");
     return nullptr;
   }
   GameObject* object = list[static_cast<std::size_t>(index)];
   if (object == nullptr)
     logUnset(log, owner, std::string(field) + "[" + std::to_string(index) + "]");
   return object;
+}
+
+std::string notFoundLine(const Component& owner, std::string_view type, std::string_view name,
+                         const GameObject* object) {
+  return owner.typeInfo().name + ": no " + std::string(type) +
+         (object == nullptr ? " (no active object named \"" : " on the object named \"") +
+         std::string(name) + "\"); step skipped";
 }
 
 }  // namespace vondra::platform
