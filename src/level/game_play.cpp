@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/step_log.h"
@@ -103,22 +103,14 @@ GameObject* GamePlay::entry(const std::vector<GameObject*>& list, int index,
 }
 
 GameObject* GamePlay::uiChild(int index) {
-  GameObject* root = engine().findWithTag("UI");
-  if (root == nullptr) {
-    say("no active object tagged \"UI\"; step skipped");
-    return nullptr;
-  }
-  GameObject* child = root->child(static_cast<std::size_t>(index));
-  if (child == nullptr)
-    say("the \"UI\" root has no child " + std::to_string(index) + "; step skipped");
-  return child;
+  return LevelRun::uiChild(*this, index);
 }
 
 // ---- set-up ----
 
 void GamePlay::onCreate() {
   // A new level scene: whatever ended the previous level is forgotten.
-  LevelOutcome::reset();
+  LevelRun::resetForNewLevel();
   const platform::Settings& settings = engine().settings();
 
   if (city != nullptr)

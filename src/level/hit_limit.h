@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 
 namespace vondra::platform {
@@ -17,7 +18,7 @@ namespace vondra {
 class level : public platform::Component {
   VONDRA_COMPONENT(level)
  public:
-  static inline int hitcount = 0;
+  static inline int& hitcount = LevelRun::hits;
   int totalHit = 0;
   platform::GameObject* failedPanel = nullptr;
   platform::GameObject* controls = nullptr;

@@ -6,10 +6,10 @@
 #include "level/fail_reasons.h"
 #include "level/hit_limit.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/step_log.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 
 namespace vondra {
@@ -34,15 +34,6 @@ void show(level& limit, const std::string& text) {
     sayOnce(limit, toldNoLabel, "HitText is not set; the hits left are not shown");
 }
 
-void freezePlayer(level& limit) {
-  platform::GameObject* car = limit.engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    platform::logStep(limit, "no rigid body on an active \"Player\"; the car is not frozen");
-}
-
 }  // namespace
 
 void updateHitLimit(level& limit) {
@@ -59,7 +50,7 @@ void updateHitLimit(level& limit) {
   }
   platform::showOrLog(limit, limit.failedPanel, true, "failedPanel");
   platform::showOrLog(limit, limit.controls, false, "controls");
-  freezePlayer(limit);
+  LevelRun::freezePlayer(limit);
   limit.mission = true;
   TimeController::isTimeOver = true;
 }

@@ -6,9 +6,9 @@
 #include "level/clock_text.h"
 #include "level/fail_reasons.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
 #include "state/level_number.h"
@@ -21,7 +21,6 @@ using platform::GameObject;
 using platform::Sequence;
 
 namespace {
-constexpr int kFailedPanel = 1;
 constexpr float kFailDelay = 0.5f;
 
 platform::ScalarFieldInfo classWide(std::string name, const bool& flag) {
@@ -52,9 +51,7 @@ const platform::TypeInfo& TimeController::staticType() {
 }
 
 void TimeController::onCreate() {
-  isTimeOver = false;
-  // The level's clock starts with the level: no earlier outcome carries over.
-  LevelOutcome::reset();
+  // The run's flags and outcome start afresh with the level scene (its director).
   if (TestDrive::asked) {
     timeToCompleteLevel = kTrialSeconds;
     return;
@@ -120,20 +117,8 @@ void TimeController::Pasue() {
 
 Sequence TimeController::wait() {
   co_await platform::wait(kFailDelay);
-  platform::DebugLog& log = engine().log();
-  GameObject* ui = engine().findWithTag("UI");
-  GameObject* failed = ui != nullptr ? ui->child(kFailedPanel) : nullptr;
-  if (failed != nullptr)
-    failed->setActive(true);
-  else
-    log.write(ui == nullptr ? "TimeController: no active object tagged \"UI\"; step skipped"
-                            : "TimeController: the \"UI\" root has no child 1; step skipped");
-  GameObject* car = engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    log.write("TimeController: no rigid body on an active \"Player\"; the car is not frozen");
+  LevelRun::showResultPanel(*this, LevelRun::kFailedPanel);
+  LevelRun::freezePlayer(*this);
 }
 
 }  // namespace vondra

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 
 namespace vondra::platform {
@@ -23,13 +24,13 @@ class TimeController : public platform::Component {
   std::vector<int> timeToCompleteLevels;  // seconds, indexed by level number (0: none stored)
   float timeToCompleteLevel = 0.0f;       // seconds left; the scene value serves unmatched levels
   // The level has ended as failed (this timer or the hit counter).
-  static inline bool isTimeOver = false;
+  static inline bool& isTimeOver = LevelRun::timeOver;
   // While set the countdown stands still.
-  static inline bool isGamePaused = false;
+  static inline bool& isGamePaused = LevelRun::gamePaused;
   platform::GameObject* buttonPaused = nullptr;
   platform::GameObject* zoomSprite = nullptr;  // may be unset
   // The car was parked: running out of time no longer fails the level.
-  static inline bool parktest = false;
+  static inline bool& parktest = LevelRun::parked;
   platform::GameObject* player1 = nullptr;
   // The level's task panel: the clock waits while the player reads it, so the limit is the
   // player's driving time (unset: the clock runs from the start).

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings.h"
 #include "race/race_step.h"
@@ -67,7 +67,7 @@ GameObject* RaceGamePlay::entry(const std::vector<GameObject*>& list, int index,
 
 void RaceGamePlay::onCreate() {
   // A new race: whatever ended the previous one is forgotten, so it can pay again.
-  LevelOutcome::reset();
+  LevelRun::resetForNewLevel();
   const platform::Settings& settings = engine().settings();
 
   if (city != nullptr)

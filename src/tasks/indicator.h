@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 #include "tasks/obstacle_hits.h"
 
@@ -23,8 +24,8 @@ class indicator : public platform::Component {
   platform::GameObject* textUse = nullptr;
   platform::GameObject* textBonus = nullptr;
   platform::GameObject* textDeduct = nullptr;
-  static inline bool leftcheckIndicator = false;
-  static inline bool rightcheckindicator = false;
+  static inline bool& leftcheckIndicator = LevelRun::leftIndicator;
+  static inline bool& rightcheckindicator = LevelRun::rightIndicator;
   platform::Text* SCORE = nullptr;
 
   void onStart() override;

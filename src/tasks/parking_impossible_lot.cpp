@@ -3,11 +3,12 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/played_level.h"
 #include "level/time_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
@@ -15,10 +16,6 @@
 namespace vondra {
 
 using platform::GameObject;
-
-namespace {
-constexpr int kCompletePanel = 0;
-}
 
 const platform::TypeInfo& ImpossibleParkingLot::staticType() {
   using P = ImpossibleParkingLot;
@@ -61,23 +58,9 @@ void ImpossibleParkingLot::complete() {
     return;
   }
   completed_ = true;
-  GameObject* car = engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    log.write("ImpossibleParkingLot: no rigid body on an active \"Player\"; the car is not frozen");
-  if (controls != nullptr)
-    controls->setActive(false);
-  else
-    log.write("ImpossibleParkingLot: controls is not set; step skipped");
-  GameObject* ui = engine().findWithTag("UI");
-  GameObject* panel = ui != nullptr ? ui->child(kCompletePanel) : nullptr;
-  if (panel != nullptr)
-    panel->setActive(true);
-  else
-    log.write(ui == nullptr ? "ImpossibleParkingLot: no active object tagged \"UI\"; step skipped"
-                            : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
+  LevelRun::freezePlayer(*this);
+  platform::showOrLog(*this, controls, false, "controls");
+  LevelRun::showResultPanel(*this, LevelRun::kCompletePanel);
 
   platform::Settings& settings = engine().settings();
   const int n = playedLevel(*this);

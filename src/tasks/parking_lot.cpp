@@ -3,11 +3,12 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/played_level.h"
 #include "level/time_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "state/stored_keys.h"
@@ -19,7 +20,6 @@ namespace vondra {
 using platform::GameObject;
 
 namespace {
-constexpr int kCompletePanel = 0;
 
 // Moves the fill one step towards the count: the first matching row wins; other counts leave it.
 float stepped(float count, float fill) {
@@ -35,12 +35,6 @@ float stepped(float count, float fill) {
   return fill;
 }
 
-void setShown(platform::DebugLog& log, GameObject* object, bool shown, const char* field) {
-  if (object != nullptr)
-    object->setActive(shown);
-  else
-    log.write(std::string("ParkingLot: ") + field + " is not set; step skipped");
-}
 }  // namespace
 
 const platform::TypeInfo& ParkingLot::staticType() {
@@ -102,16 +96,11 @@ void ParkingLot::complete() {
     warnedRefused_ = true;
     return;
   }
-  GameObject* car = engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    log.write("ParkingLot: no rigid body on an active \"Player\"; the car is not frozen");
-  setShown(log, controls, false, "controls");
-  setShown(log, FullImage, false, "FullImage");
-  setShown(log, drvCamer, false, "drvCamer");
-  setShown(log, firework, true, "firework");
+  LevelRun::freezePlayer(*this);
+  platform::showOrLog(*this, controls, false, "controls");
+  platform::showOrLog(*this, FullImage, false, "FullImage");
+  platform::showOrLog(*this, drvCamer, false, "drvCamer");
+  platform::showOrLog(*this, firework, true, "firework");
   invoke("acitve", kPanelDelay);
 
   platform::Settings& settings = engine().settings();
@@ -123,14 +112,7 @@ void ParkingLot::complete() {
 }
 
 void ParkingLot::acitve() {
-  GameObject* ui = engine().findWithTag("UI");
-  GameObject* panel = ui != nullptr ? ui->child(kCompletePanel) : nullptr;
-  if (panel != nullptr)
-    panel->setActive(true);
-  else
-    engine().log().write(ui == nullptr
-                             ? "ParkingLot: no active object tagged \"UI\"; step skipped"
-                             : "ParkingLot: the \"UI\" root has no child 0; step skipped");
+  LevelRun::showResultPanel(*this, LevelRun::kCompletePanel);
 }
 
 }  // namespace vondra

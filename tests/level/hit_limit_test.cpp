@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "tasks/guidance_fixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(LevelHitCount, HittPlaysItsClip) {
   limit->hitt();
   EXPECT_EQ(limit->bgAudioSource->clip, clip);
   EXPECT_TRUE(limit->bgAudioSource->isPlaying());
-  level::hitcount = 0;
+  LevelRun::resetForNewLevel();
 }
 
 }  // namespace

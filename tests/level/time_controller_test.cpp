@@ -11,6 +11,7 @@
 
 #include "level/fail_reasons.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "menu/ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -33,9 +34,12 @@ class Timer : public ::testing::Test {
   Timer() {
     engine.setSettings(settings.get());
     UI_Manager::Trialbool = false;
-    TimeController::isTimeOver = TimeController::isGamePaused = TimeController::parktest = false;
+    LevelRun::resetForNewLevel();
   }
-  ~Timer() override { UI_Manager::Trialbool = false; }
+  ~Timer() override {
+    UI_Manager::Trialbool = false;
+    LevelRun::resetForNewLevel();
+  }
 
   void start(std::vector<int> limits = {90, 65, 125, 750}, float sceneValue = 30.0f) {
     engine.loadSceneNow("Level", [&](platform::Scene& scene) {

@@ -14,6 +14,7 @@
 
 #include "level/hit_limit.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/time_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -49,10 +50,7 @@ class StuntFixture : public ::testing::Test {
 
   StuntFixture() {
     engine.setSettings(settings.get());
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    CheckpointController::currentcheckpoint = 0;
-    level::hitcount = 0;
+    LevelRun::resetForNewLevel();
   }
 
   // Builds the track and runs its first frame, in which its components start.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "level/hit_limit.h"
+#include "level/level_run.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
@@ -28,10 +29,10 @@ struct Crash {
 
 class CrashIntoABlock : public ::testing::Test {
  protected:
-  ~CrashIntoABlock() override { level::hitcount = 0; }
+  ~CrashIntoABlock() override { LevelRun::resetForNewLevel(); }
 
   void load(const Crash& crash) {
-    level::hitcount = 0;
+    LevelRun::resetForNewLevel();
     world = std::make_unique<testing::PhysicsWorld>();
     world->load([&](platform::Scene& s) {
       testing::addGround(s);

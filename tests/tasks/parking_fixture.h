@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -44,17 +45,10 @@ class ParkingFixture : public ::testing::Test {
  protected:
   ParkingFixture() {
     engine.setSettings(settings.get());
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    TimeController::parktest = false;
+    LevelRun::resetForNewLevel();
     Parking::Success = true;  // a start clears it
   }
-  ~ParkingFixture() override {
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    TimeController::parktest = false;
-    Parking::Success = false;
-  }
+  ~ParkingFixture() override { LevelRun::resetForNewLevel(); }
 
   void start(std::string_view storedLevel = "3") {
     settings->setString(keys::Level, std::string(storedLevel));
