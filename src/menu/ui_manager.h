@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 #include "platform/render/sprite.h"
 #include "state/test_drive.h"
 

@@ -4,12 +4,12 @@
 
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/store/settings.h"
 #include "platform/vehicle/car_controller.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
@@ -37,27 +37,28 @@ void completescript::onTriggerEnter(platform::Collider& other) {
   // Each of the car's colliders crosses the finish; the race completes once, and not after
   // it has failed.
   if (!LevelOutcome::complete()) {
-    raceLog(*this, "the race is already over; the finish is ignored");
+    platform::logStep(*this, "the race is already over; the finish is ignored");
     return;
   }
   if (levelstart::instance != nullptr)
     levelstart::instance->completecamera();
   else
-    raceLog(*this, "no levelstart; the finish camera is skipped");
+    platform::logStep(*this, "no levelstart; the finish camera is skipped");
   if (RaceGamePlay::instance != nullptr)
-    setShownOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
+    platform::showOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
   else
-    raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
+    platform::logStep(*this, "no RaceGamePlay; the driving controls are not hidden");
   platform::Settings& settings = engine().settings();
   if (auto* car = getComponent<platform::CarController>())
     car->setEnabled(false);
   else
-    raceLog(*this, "no CarController on " + gameObject().name + "; the car is not let go");
+    platform::logStep(*this,
+                      "no CarController on " + gameObject().name + "; the car is not let go");
   payAndUnlockLevel(settings, kFinishCoins, keys::StuntLevelPrefix, finishedLevel() + 1);
   if (levelstart::instance != nullptr)
     levelstart::instance->setRaceSound(false);
   else
-    raceLog(*this, "no levelstart; the race sound is not switched off");
+    platform::logStep(*this, "no levelstart; the race sound is not switched off");
 }
 
 }  // namespace vondra

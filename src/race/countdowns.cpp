@@ -1,7 +1,7 @@
 #include "race/countdowns.h"
 
 #include "platform/core/engine.h"
-#include "race/race_step.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 
@@ -39,21 +39,21 @@ void countdowns::countDo() {
 }
 
 Sequence countdowns::ccount() {
-  setShownOrLog(*this, dummycars, true, "dummycars");
-  setShownOrLog(*this, three, true, "three");
+  platform::showOrLog(*this, dummycars, true, "dummycars");
+  platform::showOrLog(*this, three, true, "three");
   co_await platform::wait(kSign);
-  setShownOrLog(*this, three, false, "three");
-  setShownOrLog(*this, two, true, "two");
+  platform::showOrLog(*this, three, false, "three");
+  platform::showOrLog(*this, two, true, "two");
   co_await platform::wait(kSign);
-  setShownOrLog(*this, two, false, "two");
-  setShownOrLog(*this, one, true, "one");
+  platform::showOrLog(*this, two, false, "two");
+  platform::showOrLog(*this, one, true, "one");
   co_await platform::wait(kSign);
-  setShownOrLog(*this, one, false, "one");
-  setShownOrLog(*this, go, true, "go");
+  platform::showOrLog(*this, one, false, "one");
+  platform::showOrLog(*this, go, true, "go");
   co_await platform::wait(kSign);
-  setShownOrLog(*this, go, false, "go");
-  setShownOrLog(*this, dummycars, false, "dummycars");
-  setShownOrLog(*this, Aicar, true, "Aicar");
+  platform::showOrLog(*this, go, false, "go");
+  platform::showOrLog(*this, dummycars, false, "dummycars");
+  platform::showOrLog(*this, Aicar, true, "Aicar");
 }
 
 }  // namespace vondra

@@ -1,5 +1,6 @@
 #include "platform/core/step_log.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/debug_log.h"
@@ -59,6 +60,16 @@ std::string notFoundLine(const Component& owner, std::string_view type, std::str
   return owner.typeInfo().name + ": no " + std::string(type) +
          (object == nullptr ? " (no active object named \"" : " on the object named \"") +
          std::string(name) + "\"); step skipped";
+}
+
+void OneTimeLog::write(DebugLog& log, const std::string& line) {
+  if (std::find(written_.begin(), written_.end(), line) != written_.end()) return;
+  written_.push_back(line);
+  log.write(line);
+}
+
+void OneTimeLog::write(const Component& owner, std::string_view line) {
+  write(owner.engine().log(), owner.typeInfo().name + ": " + std::string(line));
 }
 
 }  // namespace vondra::platform

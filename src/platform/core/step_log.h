@@ -51,4 +51,16 @@ T* findOrLog(const Component& owner, std::string_view name, bool inChildren = fa
   return found;
 }
 
+// Says each distinct line once: a per-frame step meets the same missing reference every frame,
+// and one line says all there is to say.
+class OneTimeLog {
+ public:
+  void write(DebugLog& log, const std::string& line);
+  // "<owner>: <line>", once.
+  void write(const Component& owner, std::string_view line);
+
+ private:
+  std::vector<std::string> written_;
+};
+
 }  // namespace vondra::platform
