@@ -3,6 +3,7 @@
 #include "level/hit_limit_update.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/ui/text.h"
 
 namespace vondra {
@@ -41,7 +42,7 @@ void level::onDestroy() {
 
 void level::hitt() {
   if (bgAudioSource == nullptr) {
-    engine().log().write("level: bgAudioSource is not set; step skipped");
+    platform::logUnset(*this, "bgAudioSource");
     return;
   }
   bgAudioSource->clip = bgAudioClips;

@@ -4,6 +4,7 @@
 
 #include "level/level_run.h"
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class AudioClip;
@@ -27,6 +28,8 @@ class level : public platform::Component {
   platform::AudioSource* bgAudioSource = nullptr;
   std::shared_ptr<platform::AudioClip> bgAudioClips;
   static inline level* instance = nullptr;
+  // What the hit limit has said: each line once per level, not every frame.
+  platform::OneTimeLog said;
 
   void onStart() override;
   // The hit limit: fails the level once the hits run out (level/hit_limit_update.h).

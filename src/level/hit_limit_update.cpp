@@ -1,7 +1,6 @@
 #include "level/hit_limit_update.h"
 
 #include <string>
-#include <string_view>
 
 #include "level/fail_reasons.h"
 #include "level/hit_limit.h"
@@ -16,22 +15,11 @@ namespace vondra {
 
 namespace {
 
-// The limits that last said they have no label, or ignore a reached limit: each is said once
-// per level, not every frame.
-platform::Handle<platform::Component> toldNoLabel;
-platform::Handle<platform::Component> toldOver;
-
-void sayOnce(level& limit, platform::Handle<platform::Component>& told, std::string_view line) {
-  if (told.get() == &limit) return;
-  told = limit.handle();
-  platform::logStep(limit, line);
-}
-
 void show(level& limit, const std::string& text) {
   if (limit.HitText != nullptr)
     limit.HitText->text = text;
   else
-    sayOnce(limit, toldNoLabel, "HitText is not set; the hits left are not shown");
+    limit.said.write(limit, "HitText is not set; the hits left are not shown");
 }
 
 }  // namespace
@@ -45,7 +33,7 @@ void updateHitLimit(level& limit) {
   show(limit, "0");
   // A completed (or otherwise failed) level keeps its outcome.
   if (!LevelOutcome::fail(fail_reasons::kHitLimit)) {
-    sayOnce(limit, toldOver, "the level is already over; the hit limit does not fail it");
+    limit.said.write(limit, "the level is already over; the hit limit does not fail it");
     return;
   }
   platform::showOrLog(limit, limit.failedPanel, true, "failedPanel");

@@ -5,6 +5,7 @@
 #include "level/level_outcome.h"
 #include "level/played_level.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
@@ -40,10 +41,7 @@ void LevelComplete::onTriggerEnter(platform::Collider& other) {
     body->isKinematic = true;
   else
     log.write("LevelComplete: " + other.gameObject().name + " has no rigid body; not frozen");
-  if (levelComplete != nullptr)
-    levelComplete->setActive(true);
-  else
-    log.write("LevelComplete: levelComplete is not set; step skipped");
+  platform::showOrLog(*this, levelComplete, true, "levelComplete");
 
   platform::Settings& settings = engine().settings();
   const int level = playedLevel(*this);

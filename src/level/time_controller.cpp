@@ -9,6 +9,7 @@
 #include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
 #include "state/level_number.h"
@@ -87,10 +88,7 @@ void TimeController::onUpdate() {
     if (LevelOutcome::fail(fail_reasons::kTimeUp)) {
       isTimeOver = true;
       startSequence(wait());
-      if (player1 != nullptr)
-        player1->setActive(false);
-      else
-        engine().log().write("TimeController: player1 is not set; step skipped");
+      platform::showOrLog(*this, player1, false, "player1");
     } else {
       engine().log().write("TimeController: time ran out after the level was over; no failure");
     }
@@ -107,10 +105,7 @@ void TimeController::onUpdate() {
 
 void TimeController::Pasue() {
   isGamePaused = true;
-  if (buttonPaused != nullptr)
-    buttonPaused->setActive(false);
-  else
-    engine().log().write("TimeController: buttonPaused is not set; step skipped");
+  platform::showOrLog(*this, buttonPaused, false, "buttonPaused");
   if (zoomSprite != nullptr) zoomSprite->setActive(false);
   engine().time().timeScale = 0.0f;
 }

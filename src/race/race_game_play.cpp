@@ -54,16 +54,7 @@ const platform::TypeInfo& RaceGamePlay::staticType() {
 
 GameObject* RaceGamePlay::entry(const std::vector<GameObject*>& list, int index,
                                 std::string_view field) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    platform::logStep(*this, std::string(field) + " has no entry " + std::to_string(index) + " (" +
-                                 std::to_string(list.size()) + " entries); step skipped");
-    return nullptr;
-  }
-  GameObject* object = list[static_cast<std::size_t>(index)];
-  if (object == nullptr)
-    platform::logStep(
-        *this, std::string(field) + "[" + std::to_string(index) + "] is not set; step skipped");
-  return object;
+  return platform::entryOrLog(engine().log(), typeInfo().name, list, index, field);
 }
 
 void RaceGamePlay::onCreate() {

@@ -4,6 +4,7 @@
 
 #include "level/hit_limit.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/store/settings.h"
@@ -84,7 +85,7 @@ void indicator::show(GameObject* object, bool shown, const char* field) {
   if (object != nullptr)
     object->setActive(shown);
   else
-    engine().log().write(std::string("indicator: ") + field + " is not set; step skipped");
+    platform::logUnset(*this, field);
 }
 
 Sequence indicator::use() {

@@ -1,6 +1,7 @@
 #include "tasks/parking_bay.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 
 namespace vondra {
@@ -38,10 +39,7 @@ void Parking::onStart() {
   parking1 = engine().find("Ground1");
   if (parking1 == nullptr) log.write("Parking: no active object named \"Ground1\"");
   Success = false;
-  if (parkm != nullptr)
-    parkm->setActive(false);
-  else
-    log.write("Parking: parkm is not set; step skipped");
+  platform::showOrLog(*this, parkm, false, "parkm");
   if (refuler != nullptr) refuler->setActive(false);
 }
 
