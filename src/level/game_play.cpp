@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "level/director_setup.h"
 #include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -111,36 +112,11 @@ GameObject* GamePlay::uiChild(int index) {
 void GamePlay::onCreate() {
   // A new level scene: whatever ended the previous level is forgotten.
   LevelRun::resetForNewLevel();
-  const platform::Settings& settings = engine().settings();
-
-  if (city != nullptr)
-    engine().instantiate(*city, platform::Vec3{0.0f}, platform::identityRotation());
-  else
-    say("city is not set; no city copied");
-
-  car_ = settings.getInt(keys::SelectedVehicle, 0);
-  if (car_ < 0 || static_cast<std::size_t>(car_) >= Cars.size()) {
-    say("stored SelectedVehicle " + std::to_string(car_) + " is not a car of this scene (" +
-        std::to_string(Cars.size()) + " cars); showing car 0");
-    car_ = 0;
-  }
-  GameObject* car = entry(Cars, car_, "Cars");
-  if (car != nullptr) car->setActive(true);
-
+  car_ = director::copyCityAndShowStoredCar(*this, city, Cars);
   startSequence(StartWait());
-
-  level_ = readLevelNumber(settings, engine().log(), keys::Level, 0);
-  if (level_ < 1 || static_cast<std::size_t>(level_) > PlayLevels.size()) {
-    say("level " + std::to_string(level_) + " has no content in this scene (" +
-        std::to_string(PlayLevels.size()) + " levels); playing level 1");
-    level_ = 1;
-  }
-  GameObject* marker = entry(LevelCarPositions, level_ - 1, "LevelCarPositions");
-  if (car != nullptr && marker != nullptr) {
-    car->transform().setPosition(marker->transform().position());
-    car->transform().setRotation(marker->transform().rotation());
-  }
-  if (GameObject* content = entry(PlayLevels, level_ - 1, "PlayLevels")) content->setActive(true);
+  const int stored = readLevelNumber(engine().settings(), engine().log(), keys::Level, 0);
+  level_ = director::placeCarAndStartLevel(*this, stored, {"level", "content"}, Cars, car_,
+                                           LevelCarPositions, PlayLevels);
 }
 
 void GamePlay::onStart() {
