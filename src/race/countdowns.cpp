@@ -1,15 +1,11 @@
 #include "race/countdowns.h"
 
 #include "platform/core/engine.h"
-#include "platform/core/step_log.h"
+#include "race/countdown_signs.h"
 
 namespace vondra {
 
 using platform::Sequence;
-
-namespace {
-constexpr float kSign = 1.0f;
-}
 
 const platform::TypeInfo& countdowns::staticType() {
   using C = countdowns;
@@ -39,21 +35,7 @@ void countdowns::countDo() {
 }
 
 Sequence countdowns::ccount() {
-  platform::showOrLog(*this, dummycars, true, "dummycars");
-  platform::showOrLog(*this, three, true, "three");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, three, false, "three");
-  platform::showOrLog(*this, two, true, "two");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, two, false, "two");
-  platform::showOrLog(*this, one, true, "one");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, one, false, "one");
-  platform::showOrLog(*this, go, true, "go");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, go, false, "go");
-  platform::showOrLog(*this, dummycars, false, "dummycars");
-  platform::showOrLog(*this, Aicar, true, "Aicar");
+  return countDown(*this, {three, two, one, go, dummycars, Aicar});
 }
 
 }  // namespace vondra

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/step_log.h"
+#include "race/countdown_signs.h"
 #include "race/race_game_play.h"
 #include "state/stored_progress.h"
 
@@ -11,7 +12,6 @@ namespace vondra {
 using platform::Sequence;
 
 namespace {
-constexpr float kSign = 1.0f;
 constexpr float kFinishShot = 3.0f;
 }  // namespace
 
@@ -55,24 +55,11 @@ void levelstart::countDo() {
 }
 
 Sequence levelstart::ccount() {
-  platform::showOrLog(*this, dummycars, true, "dummycars");
-  platform::showOrLog(*this, three, true, "three");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, three, false, "three");
-  platform::showOrLog(*this, two, true, "two");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, two, false, "two");
-  platform::showOrLog(*this, one, true, "one");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, one, false, "one");
-  platform::showOrLog(*this, go, true, "go");
-  co_await platform::wait(kSign);
-  platform::showOrLog(*this, go, false, "go");
-  platform::showOrLog(*this, dummycars, false, "dummycars");
-  platform::showOrLog(*this, Aicar, true, "Aicar");
-  platform::showOrLog(*this, DRVCanves, true, "DRVCanves");
-  platform::showOrLog(*this, coundownpanel, false, "coundownpanel");
-  setRaceSound(true);
+  return countDown(*this, {three, two, one, go, dummycars, Aicar}, [this] {
+    platform::showOrLog(*this, DRVCanves, true, "DRVCanves");
+    platform::showOrLog(*this, coundownpanel, false, "coundownpanel");
+    setRaceSound(true);
+  });
 }
 
 void levelstart::setRaceSound(bool enabled) {
