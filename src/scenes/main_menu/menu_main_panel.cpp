@@ -13,6 +13,7 @@
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/widgets/menu_pictures.h"
 #include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
 #include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
@@ -21,9 +22,9 @@ using platform::Color;
 using platform::GameObject;
 
 namespace {
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kGold;
+using palette::kWhite;
 }  // namespace
 
 void buildMainPanel(MenuParts& parts) {

@@ -14,6 +14,7 @@
 #include "scenes/main_menu/menu_parts.h"
 #include "scenes/widgets/menu_pictures.h"
 #include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
 #include "scenes/widgets/ui_builder.h"
 #include "state/stored_keys.h"
 
@@ -25,8 +26,8 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kWhite;
 
 GameObject& buildModeSelection(MenuParts& parts) {
   platform::Scene& scene = parts.scene;
