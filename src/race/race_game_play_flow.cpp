@@ -12,6 +12,7 @@
 #include "race/race_game_play.h"
 #include "state/analytics_reporter.h"
 #include "state/level_number.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -35,12 +36,12 @@ void RaceGamePlay::showInterstitial() {
 // ---- leaving the scene ----
 
 void RaceGamePlay::restartLevel() {
-  engine().loadScene("RacingScene");
+  engine().loadScene(scene_names::kRacingScene);
   AnalyticsReporter::report("RacingMode_RestartBtn Select");
 }
 
 void RaceGamePlay::home() {
-  engine().loadScene("MainMenu");
+  engine().loadScene(scene_names::kMainMenu);
   AnalyticsReporter::report("RacingMode_HomeBtn Select");
 }
 
