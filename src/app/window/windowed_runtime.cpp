@@ -10,7 +10,7 @@
 
 #include "app/audio/clip_synth.h"
 #include "app/game_session.h"
-#include "app/runner.h"
+#include "app/program/runner.h"
 #include "app/window/frame_stats.h"
 #include "app/window/framebuffer_capture.h"
 #include "app/window/game_controllers.h"

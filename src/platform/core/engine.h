@@ -14,11 +14,11 @@
 #include "platform/core/component.h"
 #include "platform/core/debug_log.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace vondra::platform {
 

@@ -2,7 +2,7 @@
 
 #include "ads/ads_event_executor.h"
 #include "ads/ads_manager.h"
-#include "state/desktop_back.h"
+#include "menu/desktop_back.h"
 
 namespace vondra::scenes {
 

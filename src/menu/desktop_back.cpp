@@ -1,4 +1,4 @@
-#include "state/desktop_back.h"
+#include "menu/desktop_back.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "app/runner.h"
+#include "app/program/runner.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/crash_report.h"
-#include "app/runner.h"
+#include "app/program/runner.h"
 #include "app/stop_signal.h"
 #if defined(VONDRA_HAS_WINDOW)
 #include "app/window/windowed_runtime.h"
