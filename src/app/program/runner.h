@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/window/window_frontend.h"
 
 namespace vondra::app {
-
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitScriptFailed = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitStoreLocked = 3;
-inline constexpr int kExitNoDisplay = 4;  // no display or no OpenGL 3.3 context
-inline constexpr int kExitScreenshotFailed = 5;
 
 class GameSession;
 
