@@ -79,10 +79,8 @@ const platform::TypeInfo& GamePlay::staticType() {
                                   .field("seatunlock", &G::seatunlock)
                                   .scalar("checkEngine", &G::checkEngine)
                                   .scalar("musicIndex", &G::musicIndex)
+                                  .classWide("env", env)
                                   .build();
-    // A class-wide switch has no member to point at; scripts read it like the others.
-    info.scalars.push_back({"env", platform::ScalarFieldInfo::Kind::Bool,
-                            [](const platform::Component&) { return env ? 1.0 : 0.0; }});
     return info;
   }();
   return type;

@@ -17,13 +17,10 @@ const platform::TypeInfo& level::staticType() {
                                   .field("controls", &L::controls)
                                   .field("HitText", &L::HitText)
                                   .field("bgAudioSource", &L::bgAudioSource)
+                                  .classWide("hitcount", hitcount)
                                   .scalar("totalHit", &L::totalHit)
                                   .scalar("mission", &L::mission)
                                   .build();
-    // Class-wide, so no member pointer; first, as in the component's fields.
-    info.scalars.insert(info.scalars.begin(),
-                        {"hitcount", platform::ScalarFieldInfo::Kind::Int,
-                         [](const platform::Component&) { return static_cast<double>(hitcount); }});
     return info;
   }();
   return type;

@@ -16,9 +16,8 @@ const platform::TypeInfo& LevelFail::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<L>("LevelFail")
                                   .field("Failed", &L::Failed)
                                   .field("Controls", &L::Controls)
+                                  .classWide("fail", fail)
                                   .build();
-    info.scalars.push_back({"fail", platform::ScalarFieldInfo::Kind::Bool,
-                            [](const platform::Component&) { return fail ? 1.0 : 0.0; }});
     return info;
   }();
   return type;

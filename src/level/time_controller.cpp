@@ -23,11 +23,6 @@ using platform::Sequence;
 
 namespace {
 constexpr float kFailDelay = 0.5f;
-
-platform::ScalarFieldInfo classWide(std::string name, const bool& flag) {
-  return {std::move(name), platform::ScalarFieldInfo::Kind::Bool,
-          [&flag](const platform::Component&) { return flag ? 1.0 : 0.0; }};
-}
 }  // namespace
 
 const platform::TypeInfo& TimeController::staticType() {
@@ -41,11 +36,10 @@ const platform::TypeInfo& TimeController::staticType() {
                                   .field("player1", &T::player1)
                                   .field("objectivePanel", &T::objectivePanel)
                                   .scalar("timeToCompleteLevel", &T::timeToCompleteLevel)
+                                  .classWide("isTimeOver", isTimeOver)
+                                  .classWide("isGamePaused", isGamePaused)
+                                  .classWide("parktest", parktest)
                                   .build();
-    // Class-wide flags have no member to point at; scripts read them like the others.
-    info.scalars.push_back(classWide("isTimeOver", isTimeOver));
-    info.scalars.push_back(classWide("isGamePaused", isGamePaused));
-    info.scalars.push_back(classWide("parktest", parktest));
     return info;
   }();
   return type;

@@ -16,10 +16,8 @@ const platform::TypeInfo& CheckpointController::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<C>("CheckpointController")
                                   .op("updatecheckpoint", &C::updatecheckpoint)
                                   .field("checkpoints", &C::checkpoints)
+                                  .classWide("currentcheckpoint", currentcheckpoint)
                                   .build();
-    // A class-wide counter has no member to point at; scripts read it like the others.
-    info.scalars.push_back({"currentcheckpoint", platform::ScalarFieldInfo::Kind::Int,
-                            [](const platform::Component&) { return currentcheckpoint; }});
     return info;
   }();
   return type;

@@ -17,13 +17,6 @@ namespace vondra {
 using platform::GameObject;
 using platform::Sequence;
 
-namespace {
-platform::ScalarFieldInfo classWide(std::string name, const bool& flag) {
-  return {std::move(name), platform::ScalarFieldInfo::Kind::Bool,
-          [&flag](const platform::Component&) { return flag ? 1.0 : 0.0; }};
-}
-}  // namespace
-
 const platform::TypeInfo& indicator::staticType() {
   using I = indicator;
   static const platform::TypeInfo type = [] {
@@ -32,13 +25,10 @@ const platform::TypeInfo& indicator::staticType() {
                                   .field("textBonus", &I::textBonus)
                                   .field("textDeduct", &I::textDeduct)
                                   .field("SCORE", &I::SCORE)
+                                  .classWide("leftcheckIndicator", leftcheckIndicator)
+                                  .classWide("rightcheckindicator", rightcheckindicator)
+                                  .scalarRead("offcheck", &I::deductionAllowed)
                                   .build();
-    info.scalars.push_back(classWide("leftcheckIndicator", leftcheckIndicator));
-    info.scalars.push_back(classWide("rightcheckindicator", rightcheckindicator));
-    info.scalars.push_back(
-        {"offcheck", platform::ScalarFieldInfo::Kind::Bool, [](const platform::Component& c) {
-           return static_cast<const I&>(c).deductionAllowed() ? 1.0 : 0.0;
-         }});
     return info;
   }();
   return type;

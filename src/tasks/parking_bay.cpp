@@ -19,14 +19,11 @@ const platform::TypeInfo& Parking::staticType() {
                                   .scalar("FrontRight", &P::FrontRight)
                                   .scalar("RearLeft", &P::RearLeft)
                                   .scalar("RearRight", &P::RearRight)
+                                  .classWide("Success", Success)
                                   .scalar("successcounter1", &P::successcounter1)
                                   .scalar("successcounter2", &P::successcounter2)
                                   .scalar("successcounter3", &P::successcounter3)
                                   .build();
-    // Class-wide, so no member pointer; kept in its place among the fields.
-    info.scalars.insert(info.scalars.begin() + 4,
-                        {"Success", platform::ScalarFieldInfo::Kind::Bool,
-                         [](const platform::Component&) { return Success ? 1.0 : 0.0; }});
     return info;
   }();
   return type;

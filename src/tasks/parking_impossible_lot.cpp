@@ -20,18 +20,16 @@ using platform::GameObject;
 const platform::TypeInfo& ImpossibleParkingLot::staticType() {
   using P = ImpossibleParkingLot;
   static const platform::TypeInfo type = [] {
-    platform::TypeInfo info =
-        platform::TypeBuilder<P>("ImpossibleParkingLot").field("controls", &P::controls).build();
+    platform::TypeInfo info = platform::TypeBuilder<P>("ImpossibleParkingLot")
+                                  .field("controls", &P::controls)
+                                  .scalarRead("CFS", &P::count)
+                                  .build();
     // A sequence, so it starts rather than runs.
     info.operations.push_back({"Wait", platform::OperationInfo::Argument::None,
                                [](platform::Component& c, std::string_view) {
                                  auto& zone = static_cast<P&>(c);
                                  zone.startSequence(zone.Wait());
                                }});
-    info.scalars.push_back(
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;

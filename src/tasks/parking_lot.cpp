@@ -47,15 +47,10 @@ const platform::TypeInfo& ParkingLot::staticType() {
                                   .field("progress", &P::progress)
                                   .field("FullImage", &P::FullImage)
                                   .field("firework", &P::firework)
+                                  .scalarRead("CFS", &P::count)
                                   .scalar("stay", &P::stay)
                                   .scalar("exit", &P::exit)
                                   .build();
-    // Private, so no member pointer: scripts still read the count.
-    info.scalars.insert(
-        info.scalars.begin(),
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;

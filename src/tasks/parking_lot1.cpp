@@ -13,14 +13,10 @@ const platform::TypeInfo& ParkingLot1::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<P>("ParkingLot1")
                                   .field("progress", &P::progress)
                                   .field("FullImage", &P::FullImage)
+                                  .scalarRead("CFS", &P::count)
                                   .scalar("stay", &P::stay)
                                   .scalar("exit", &P::exit)
                                   .build();
-    info.scalars.insert(
-        info.scalars.begin(),
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;
