@@ -315,10 +315,6 @@ void SceneRenderer::shutdown() {
   s.ready = false;
 }
 
-SceneRenderer::Stats SceneRenderer::lastStats() const {
-  return state_->stats;
-}
-
 const GlProgram* SceneRenderer::State::meshProgram(unsigned variant) {
   GlProgram& program = meshPrograms[variant];
   if (program.id() != 0) return &program;

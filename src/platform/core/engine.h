@@ -199,7 +199,6 @@ class Engine {
       logFailure(component, what);
     }
   }
-  bool inFrame() const { return inFrame_; }
   // How many components the onUpdate / onLateUpdate walks visit (released ones included until
   // step 7 frees them).
   std::size_t updateWalkLength() const { return updaters_.size(); }
