@@ -90,10 +90,9 @@ void TimeController::onUpdate() {
 
   if (timeTM != nullptr) {
     timeTM->text = clockText(minutes, seconds);
-  } else if (!warnedLabel_) {
+  } else {
     // Once, not sixty times a second.
-    warnedLabel_ = true;
-    engine().log().write("TimeController: timeTM is not set; the time is not shown");
+    said_.write(*this, "timeTM is not set; the time is not shown");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "level/level_run.h"
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class Text;
@@ -48,7 +49,7 @@ class TimeController : public platform::Component {
  private:
   // The time-out was handled (or found the level already done): checked once.
   bool expired_ = false;
-  bool warnedLabel_ = false;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

@@ -82,8 +82,7 @@ void CarWash::onStart() {
 void CarWash::onUpdate() {
   if (refuel == nullptr) {
     // Once, not every frame.
-    if (!warnedGauge_) platform::logSkipped(*this, "refuel is not set; no fuel gauge");
-    warnedGauge_ = true;
+    said_.write(*this, "refuel is not set; no fuel gauge; step skipped");
     return;
   }
   if (isrefueling)

@@ -44,10 +44,9 @@ void indicator::onUpdate() {
   hits_.forgetLeft(gameObject());
   if (SCORE != nullptr) {
     SCORE->text = std::to_string(engine().settings().getInt(keys::Score, 0));
-  } else if (!warnedScore_) {
+  } else {
     // Once, not every frame.
-    warnedScore_ = true;
-    engine().log().write("indicator: SCORE is not set; the coins are not shown");
+    said_.write(*this, "SCORE is not set; the coins are not shown");
   }
 }
 

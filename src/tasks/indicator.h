@@ -2,6 +2,7 @@
 
 #include "level/level_run.h"
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 #include "tasks/obstacle_hits.h"
 
 namespace vondra::platform {
@@ -45,7 +46,7 @@ class indicator : public platform::Component {
   void show(platform::GameObject* object, bool shown, const char* field);
 
   bool offcheck = false;
-  bool warnedScore_ = false;
+  platform::OneTimeLog said_;
   ObstacleHits hits_;
 };
 

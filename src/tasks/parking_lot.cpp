@@ -65,10 +65,8 @@ void ParkingLot::onTriggerExit(platform::Collider& other) {
 }
 
 void ParkingLot::onUpdate() {
-  platform::DebugLog& log = engine().log();
   if (progress == nullptr) {
-    if (!warnedProgress_) log.write("ParkingLot: progress is not set; the bay does nothing");
-    warnedProgress_ = true;
+    said_.write(*this, "progress is not set; the bay does nothing");
     return;
   }
   progress->setFillAmount(stepped(CFS, progress->fillAmount()));
@@ -84,11 +82,9 @@ void ParkingLot::onUpdate() {
 }
 
 void ParkingLot::complete() {
-  platform::DebugLog& log = engine().log();
   if (!LevelOutcome::complete()) {
     // The bar may stay full for many frames: say it once.
-    if (!warnedRefused_) log.write("ParkingLot: the level is already over; no completion");
-    warnedRefused_ = true;
+    said_.write(*this, "the level is already over; no completion");
     return;
   }
   LevelRun::freezePlayer(*this);
@@ -103,7 +99,7 @@ void ParkingLot::complete() {
   payAndUnlockLevel(settings, kReward, keys::LevelPrefix, n + 1);
   TimeController::parktest = true;
   CFS = 0.0f;
-  log.write("hello");
+  engine().log().write("hello");
 }
 
 void ParkingLot::acitve() {

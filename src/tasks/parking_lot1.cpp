@@ -32,8 +32,7 @@ void ParkingLot1::onTriggerExit(platform::Collider& other) {
 
 void ParkingLot1::onUpdate() {
   if (progress == nullptr) {
-    if (!warnedProgress_) engine().log().write("ParkingLot1: progress is not set; no bar shown");
-    warnedProgress_ = true;
+    said_.write(*this, "progress is not set; no bar shown");
   } else {
     progress->setFillAmount(CFS);
   }
