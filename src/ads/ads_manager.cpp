@@ -4,8 +4,8 @@
 
 #include "ads/ads_event_executor.h"
 #include "platform/core/engine.h"
+#include "platform/core/input.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 
 namespace vondra {
 

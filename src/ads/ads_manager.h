@@ -10,7 +10,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 

@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 #include "platform/render/camera.h"
 
 namespace vondra {

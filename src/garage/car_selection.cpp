@@ -49,8 +49,7 @@ const platform::TypeInfo& car_selection::staticType() {
 // ---- guards ----
 
 void car_selection::missing(const std::string& field) {
-  const std::string line = "car_selection: " + field + " is not set; step skipped";
-  if (warned_.insert(line).second) engine().log().write(line);
+  said_.write(*this, field + " is not set; step skipped");
 }
 
 void car_selection::show(GameObject* object, bool shown, const char* field) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class AudioClip;
@@ -66,7 +66,7 @@ class car_selection : public platform::Component {
   void show(platform::GameObject* object, bool shown, const char* field);
   void missing(const std::string& field);
 
-  std::set<std::string> warned_;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

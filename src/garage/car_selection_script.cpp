@@ -23,10 +23,6 @@ const platform::TypeInfo& carSelectionScript::staticType() {
   return type;
 }
 
-void carSelectionScript::warnOnce(const std::string& line) {
-  if (warned_.insert(line).second) engine().log().write(line);
-}
-
 void carSelectionScript::onStart() {
   Start();
 }
@@ -45,7 +41,7 @@ void carSelectionScript::Start() {
 void carSelectionScript::setArrow(const char* name, bool shown) {
   GameObject* arrow = CarsSelection->findChild(name);
   if (arrow == nullptr) {
-    warnOnce(std::string("carSelectionScript: CarsSelection has no child ") + name + "; skipped");
+    said_.write(*this, std::string("CarsSelection has no child ") + name + "; skipped");
     return;
   }
   arrow->setActive(shown);

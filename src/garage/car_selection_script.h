@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 
@@ -37,9 +37,8 @@ class carSelectionScript : public platform::Component {
   void showCurrent();
   void setArrow(const char* name, bool shown);
   int lastIndex() const { return static_cast<int>(Cars.size()) - 1; }
-  void warnOnce(const std::string& line);
 
-  std::set<std::string> warned_;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

@@ -82,11 +82,7 @@ const platform::TypeInfo& main_menu::staticType() {
 // ---- guards ----
 
 void main_menu::missing(const char* field) {
-  warnOnce(std::string("main_menu: ") + field + " is not set; step skipped");
-}
-
-void main_menu::warnOnce(const std::string& line) {
-  if (warned_.insert(line).second) engine().log().write(line);
+  said_.write(*this, std::string(field) + " is not set; step skipped");
 }
 
 void main_menu::show(GameObject* object, bool shown, const char* field) {

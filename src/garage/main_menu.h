@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 #include "platform/render/sprite.h"
 
 namespace vondra::platform {
@@ -90,9 +90,8 @@ class main_menu : public platform::Component {
   // The stored gender index, or 0 (with one log line) when `count` entries do not reach it.
   int genderIndex(std::size_t count, const char* field);
   void missing(const char* field);
-  void warnOnce(const std::string& line);
 
-  std::set<std::string> warned_;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

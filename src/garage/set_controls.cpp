@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_settings.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/ui/canvas.h"
 #include "platform/vehicle/vehicle_camera.h"
 
@@ -24,7 +25,7 @@ const platform::TypeInfo& set_controls::staticType() {
 }
 
 void set_controls::missing(const char* what) {
-  engine().log().write(std::string("set_controls: ") + what + " is not set; step skipped");
+  platform::logUnset(*this, what);
 }
 
 void set_controls::setCanvas(bool enabled) {

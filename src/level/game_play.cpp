@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "level/level_outcome.h"
+#include "level/director_setup.h"
+#include "level/level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 #include "platform/device/device.h"
 #include "platform/render/light.h"
 #include "platform/store/settings.h"
@@ -78,10 +79,8 @@ const platform::TypeInfo& GamePlay::staticType() {
                                   .field("seatunlock", &G::seatunlock)
                                   .scalar("checkEngine", &G::checkEngine)
                                   .scalar("musicIndex", &G::musicIndex)
+                                  .classWide("env", env)
                                   .build();
-    // A class-wide switch has no member to point at; scripts read it like the others.
-    info.scalars.push_back({"env", platform::ScalarFieldInfo::Kind::Bool,
-                            [](const platform::Component&) { return env ? 1.0 : 0.0; }});
     return info;
   }();
   return type;
@@ -103,52 +102,19 @@ GameObject* GamePlay::entry(const std::vector<GameObject*>& list, int index,
 }
 
 GameObject* GamePlay::uiChild(int index) {
-  GameObject* root = engine().findWithTag("UI");
-  if (root == nullptr) {
-    say("no active object tagged \"UI\"; step skipped");
-    return nullptr;
-  }
-  GameObject* child = root->child(static_cast<std::size_t>(index));
-  if (child == nullptr)
-    say("the \"UI\" root has no child " + std::to_string(index) + "; step skipped");
-  return child;
+  return LevelRun::uiChild(*this, index);
 }
 
 // ---- set-up ----
 
 void GamePlay::onCreate() {
   // A new level scene: whatever ended the previous level is forgotten.
-  LevelOutcome::reset();
-  const platform::Settings& settings = engine().settings();
-
-  if (city != nullptr)
-    engine().instantiate(*city, platform::Vec3{0.0f}, platform::identityRotation());
-  else
-    say("city is not set; no city copied");
-
-  car_ = settings.getInt(keys::SelectedVehicle, 0);
-  if (car_ < 0 || static_cast<std::size_t>(car_) >= Cars.size()) {
-    say("stored SelectedVehicle " + std::to_string(car_) + " is not a car of this scene (" +
-        std::to_string(Cars.size()) + " cars); showing car 0");
-    car_ = 0;
-  }
-  GameObject* car = entry(Cars, car_, "Cars");
-  if (car != nullptr) car->setActive(true);
-
+  LevelRun::resetForNewLevel();
+  car_ = director::copyCityAndShowStoredCar(*this, city, Cars);
   startSequence(StartWait());
-
-  level_ = readLevelNumber(settings, engine().log(), keys::Level, 0);
-  if (level_ < 1 || static_cast<std::size_t>(level_) > PlayLevels.size()) {
-    say("level " + std::to_string(level_) + " has no content in this scene (" +
-        std::to_string(PlayLevels.size()) + " levels); playing level 1");
-    level_ = 1;
-  }
-  GameObject* marker = entry(LevelCarPositions, level_ - 1, "LevelCarPositions");
-  if (car != nullptr && marker != nullptr) {
-    car->transform().setPosition(marker->transform().position());
-    car->transform().setRotation(marker->transform().rotation());
-  }
-  if (GameObject* content = entry(PlayLevels, level_ - 1, "PlayLevels")) content->setActive(true);
+  const int stored = readLevelNumber(engine().settings(), engine().log(), keys::Level, 0);
+  level_ = director::placeCarAndStartLevel(*this, stored, {"level", "content"}, Cars, car_,
+                                           LevelCarPositions, PlayLevels);
 }
 
 void GamePlay::onStart() {

@@ -6,6 +6,7 @@
 #include "level/game_play.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
@@ -62,7 +63,7 @@ void GamePlay::Night() {
   if (Dlight != nullptr)
     Dlight->intensity = kNightLight;
   else
-    say("Dlight is not set; step skipped");
+    platform::logUnset(*this, "Dlight");
 }
 
 void GamePlay::day() {
@@ -70,7 +71,7 @@ void GamePlay::day() {
   if (Dlight != nullptr)
     Dlight->intensity = kDayLight;
   else
-    say("Dlight is not set; step skipped");
+    platform::logUnset(*this, "Dlight");
 }
 
 void GamePlay::Rain() {
@@ -83,7 +84,7 @@ void GamePlay::Rain() {
 void GamePlay::ChangeMusic() {
   musicIndex = musicIndex == kLastTrack ? 0 : musicIndex + 1;
   if (bgAudioSource == nullptr) {
-    say("bgAudioSource is not set; step skipped");
+    platform::logUnset(*this, "bgAudioSource");
     return;
   }
   if (static_cast<std::size_t>(musicIndex) >= bgAudioClips.size()) {

@@ -6,6 +6,7 @@
 #include "level/level_scoring.h"
 #include "level/played_level.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "state/stored_keys.h"
@@ -39,10 +40,7 @@ void LevelComplete::onTriggerEnter(platform::Collider& other) {
     body->isKinematic = true;
   else
     log.write("LevelComplete: " + other.gameObject().name + " has no rigid body; not frozen");
-  if (levelComplete != nullptr)
-    levelComplete->setActive(true);
-  else
-    log.write("LevelComplete: levelComplete is not set; step skipped");
+  platform::showOrLog(*this, levelComplete, true, "levelComplete");
 
   const int level = playedLevel(*this);
   log.write(std::to_string(level));

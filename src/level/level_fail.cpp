@@ -5,6 +5,7 @@
 #include "level/fail_reason.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 
 namespace vondra {
@@ -15,9 +16,8 @@ const platform::TypeInfo& LevelFail::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<L>("LevelFail")
                                   .field("Failed", &L::Failed)
                                   .field("Controls", &L::Controls)
+                                  .classWide("fail", fail)
                                   .build();
-    info.scalars.push_back({"fail", platform::ScalarFieldInfo::Kind::Bool,
-                            [](const platform::Component&) { return fail ? 1.0 : 0.0; }});
     return info;
   }();
   return type;
@@ -35,14 +35,8 @@ void LevelFail::onTriggerEnter(platform::Collider& other) {
     engine().log().write("LevelFail: the level is already over; the hazard is ignored");
     return;
   }
-  if (Controls != nullptr)
-    Controls->setActive(false);
-  else
-    engine().log().write("LevelFail: Controls is not set; step skipped");
-  if (Failed != nullptr)
-    Failed->setActive(true);
-  else
-    engine().log().write("LevelFail: Failed is not set; step skipped");
+  platform::showOrLog(*this, Controls, false, "Controls");
+  platform::showOrLog(*this, Failed, true, "Failed");
   fail = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 
 namespace vondra {
@@ -12,7 +13,7 @@ class LevelFail : public platform::Component {
   platform::GameObject* Failed = nullptr;
   platform::GameObject* Controls = nullptr;
   // A hazard has already failed the level; shared by every hazard zone.
-  static inline bool fail = false;
+  static inline bool& fail = LevelRun::hazardHit;
 
   void onStart() override;
   void onTriggerEnter(platform::Collider& other) override;

@@ -3,6 +3,7 @@
 #include "level/fail_reasons.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
@@ -55,10 +56,7 @@ Sequence LevelFailed::MatrialChange() {
     follow->setEnabled(false);
   else
     log.write("LevelFailed: no follow camera on an active \"MainCamera\"; step skipped");
-  if (levelFailed != nullptr)
-    levelFailed->setActive(true);
-  else
-    log.write("LevelFailed: levelFailed is not set; step skipped");
+  platform::showOrLog(*this, levelFailed, true, "levelFailed");
   if (GameObject* controls = engine().findWithTag("DrvCanvas"))
     controls->setActive(false);
   else

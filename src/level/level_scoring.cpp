@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "level/hit_limit.h"
+#include "level/time_controller.h"
+#include "level/track_coin.h"
 #include "menu/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings.h"
-#include "race/coin_collect.h"
-#include "race/time_controller.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 #include "state/stored_stars.h"
-#include "tasks/level.h"
 
 namespace vondra {
 
@@ -34,7 +34,7 @@ float timeLeftShare(const platform::Engine& engine, const TimeController& clock)
   return std::clamp(clock.timeToCompleteLevel / limit, 0.0f, 1.0f);
 }
 
-bool onPlayedTrack(const CoinCollect& coin) {
+bool onPlayedTrack(const TrackCoin& coin) {
   // A taken coin hides itself; the track it lies on stays shown while it is played.
   const platform::GameObject* track = coin.gameObject().parent();
   return track != nullptr ? track->activeInHierarchy() : coin.gameObject().activeInHierarchy();
@@ -49,7 +49,7 @@ LevelResult runningLevelResult(const platform::Component& asking, const platform
     result.timeLeft = timeLeftShare(engine, *clock);
   // The counter is the level's: without a hit limit in the scene it is not kept afresh.
   if (level::instance != nullptr) result.hits = level::hitcount;
-  for (const CoinCollect* coin : engine.componentsOf<CoinCollect>()) {
+  for (const TrackCoin* coin : engine.componentsOf<TrackCoin>()) {
     if (!onPlayedTrack(*coin)) continue;
     ++result.coinsOnTrack;
     if (coin->taken()) ++result.coinsTaken;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class AudioSource;

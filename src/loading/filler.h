@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 

@@ -8,6 +8,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 
 namespace vondra {
@@ -18,9 +19,9 @@ constexpr float kStep = 0.003f;
 
 // The level scene of a mode, or empty for a mode this screen does not open.
 std::string_view levelSceneOf(std::string_view mode) {
-  if (mode == keys::ModeWash) return "VondraWash";
-  if (mode == keys::ModeStunt) return "VondraStunt";
-  if (mode == keys::ModeParking) return "VondraParking";
+  if (mode == keys::ModeWash) return scene_names::kVondraWash;
+  if (mode == keys::ModeStunt) return scene_names::kVondraStunt;
+  if (mode == keys::ModeParking) return scene_names::kVondraParking;
   return {};
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 #include "platform/device/device.h"
 #include "platform/render/material.h"
 #include "platform/store/settings.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/steering_input.h"
 #include "state/analytics_reporter.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -27,7 +28,7 @@ using platform::Sequence;
 namespace {
 // Where the garage set stands, around the showroom's turntable.
 const platform::Vec3 kGaragePosition{29.84f, 1.93f, 86.68f};
-constexpr const char* kRacingScene = "RacingScene";
+using scene_names::kRacingScene;
 constexpr std::string_view kSkyRotation = "_Rotation";
 }  // namespace
 

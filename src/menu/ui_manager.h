@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/one_time_log.h"
+#include "platform/core/step_log.h"
 #include "platform/render/sprite.h"
+#include "state/test_drive.h"
 
 namespace vondra::platform {
 class AudioSource;
@@ -25,8 +26,8 @@ class UI_Manager : public platform::Component {
  public:
   platform::Text* score = nullptr;
   platform::Text* carcost = nullptr;
-  // Test drive asked for; read by the level timer, cleared each time the menu starts.
-  static inline bool Trialbool = false;
+  // Test drive asked for (the flag the level's clock reads), cleared each time the menu starts.
+  static inline bool& Trialbool = TestDrive::asked;
   std::vector<std::shared_ptr<platform::Sprite>> loadingImages;
   platform::GameObject* Loading_Panel = nullptr;
   std::vector<platform::GameObject*> screens;

@@ -8,6 +8,7 @@
 #include "platform/ui/selection.h"
 #include "state/analytics_reporter.h"
 #include "state/level_number.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -16,8 +17,8 @@ namespace vondra {
 using platform::GameObject;
 
 namespace {
-constexpr const char* kVondraWash = "VondraWash";
-constexpr const char* kRacingScene = "RacingScene";
+using scene_names::kRacingScene;
+using scene_names::kVondraWash;
 }  // namespace
 
 void UI_Manager::WashLocker() {

@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "race/race_step.h"
+#include "platform/core/step_log.h"
 
 namespace vondra {
 
@@ -16,10 +16,8 @@ const platform::TypeInfo& CheckpointController::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<C>("CheckpointController")
                                   .op("updatecheckpoint", &C::updatecheckpoint)
                                   .field("checkpoints", &C::checkpoints)
+                                  .classWide("currentcheckpoint", currentcheckpoint)
                                   .build();
-    // A class-wide counter has no member to point at; scripts read it like the others.
-    info.scalars.push_back({"currentcheckpoint", platform::ScalarFieldInfo::Kind::Int,
-                            [](const platform::Component&) { return currentcheckpoint; }});
     return info;
   }();
   return type;
@@ -28,10 +26,10 @@ const platform::TypeInfo& CheckpointController::staticType() {
 void CheckpointController::onStart() {
   currentcheckpoint = 0;
   if (checkpoints.empty()) {
-    raceLog(*this, "checkpoints is empty; no gate shown");
+    platform::logStep(*this, "checkpoints is empty; no gate shown");
     return;
   }
-  setShownOrLog(*this, checkpoints[0], true, "checkpoints[0]");
+  platform::showOrLog(*this, checkpoints[0], true, "checkpoints[0]");
 }
 
 void CheckpointController::updatecheckpoint() {
@@ -39,12 +37,12 @@ void CheckpointController::updatecheckpoint() {
   const int c = currentcheckpoint;
   if (c < n) {
     if (c >= 0) {
-      setShownOrLog(*this, checkpoints[static_cast<std::size_t>(c)], true,
-                    "checkpoints[" + std::to_string(c) + "]");
+      platform::showOrLog(*this, checkpoints[static_cast<std::size_t>(c)], true,
+                          "checkpoints[" + std::to_string(c) + "]");
     }
     if (c - 1 >= 0) {
-      setShownOrLog(*this, checkpoints[static_cast<std::size_t>(c - 1)], false,
-                    "checkpoints[" + std::to_string(c - 1) + "]");
+      platform::showOrLog(*this, checkpoints[static_cast<std::size_t>(c - 1)], false,
+                          "checkpoints[" + std::to_string(c - 1) + "]");
     }
     playSound();
   } else if (c == n) {
@@ -56,7 +54,8 @@ void CheckpointController::updatecheckpoint() {
 void CheckpointController::playSound() {
   auto* source = getComponent<platform::AudioSource>();
   if (source == nullptr) {
-    raceLog(*this, "no AudioSource on " + gameObject().name + "; the gate sound is not played");
+    platform::logStep(*this,
+                      "no AudioSource on " + gameObject().name + "; the gate sound is not played");
     return;
   }
   source->clip = checkpointsound;

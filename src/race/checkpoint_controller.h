@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 
 namespace vondra::platform {
@@ -18,7 +19,7 @@ class CheckpointController : public platform::Component {
  public:
   std::vector<platform::GameObject*> checkpoints;  // the gates in the order they are passed
   // The gate to pass next, which is also the number passed; class-wide, reset at start.
-  static inline int currentcheckpoint = 0;
+  static inline int& currentcheckpoint = LevelRun::checkpoint;
   std::shared_ptr<platform::AudioClip> checkpointsound;  // through this object's audio source
 
   void onStart() override;

@@ -2,8 +2,8 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
-#include "race/race_step.h"
 #include "state/stored_progress.h"
 
 namespace vondra {
@@ -32,14 +32,15 @@ void CoinCollect::onStart() {
 void CoinCollect::onTriggerEnter(platform::Collider& other) {
   if (other.gameObject().tag != "bus" || !a) return;
   addScore(engine().settings(), kCoinValue);
-  setShownOrLog(*this, FireWorks, true, "FireWorks");
+  platform::showOrLog(*this, FireWorks, true, "FireWorks");
   if (auto* sound = getComponent<platform::AudioSource>())
     sound->play();
   else
-    raceLog(*this, "no AudioSource on " + gameObject().name + "; the pickup sound is not played");
-  setShownOrLog(*this, Coin, false, "Coin");
+    platform::logStep(
+        *this, "no AudioSource on " + gameObject().name + "; the pickup sound is not played");
+  platform::showOrLog(*this, Coin, false, "Coin");
   a = false;
-  taken_ = true;
+  markTaken();
   startSequence(SoundWait());
 }
 
@@ -47,7 +48,7 @@ Sequence CoinCollect::SoundWait() {
   co_await platform::wait(kEffectSeconds);
   // Hiding this object ends the sequence at its next wait; the step after still runs.
   gameObject().setActive(false);
-  setShownOrLog(*this, FireWorks, false, "FireWorks");
+  platform::showOrLog(*this, FireWorks, false, "FireWorks");
 }
 
 }  // namespace vondra

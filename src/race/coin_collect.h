@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "level/track_coin.h"
 
 namespace vondra {
 
 // A coin on the track: the car's "bus" collider touching it pays 5 coins, once, with the
 // fireworks and this object's sound; the model goes at once, the object a second later.
-class CoinCollect : public platform::Component {
+class CoinCollect : public TrackCoin {
   VONDRA_COMPONENT(CoinCollect)
  public:
   platform::GameObject* Coin = nullptr;  // the visible model
@@ -18,12 +18,8 @@ class CoinCollect : public platform::Component {
   // Timed sequence.
   platform::Sequence SoundWait();
 
-  // The car has picked this coin up.
-  bool taken() const { return taken_; }
-
  private:
   bool a = false;  // the coin can still be collected
-  bool taken_ = false;
 };
 
 }  // namespace vondra

@@ -5,12 +5,12 @@
 #include "level/level_outcome.h"
 #include "level/level_scoring.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicle/car_controller.h"
 #include "race/finish_place.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 
@@ -37,21 +37,22 @@ void completescript::onTriggerEnter(platform::Collider& other) {
   // Each of the car's colliders crosses the finish; the race completes once, and not after
   // it has failed.
   if (!LevelOutcome::complete()) {
-    raceLog(*this, "the race is already over; the finish is ignored");
+    platform::logStep(*this, "the race is already over; the finish is ignored");
     return;
   }
   if (levelstart::instance != nullptr)
     levelstart::instance->completecamera();
   else
-    raceLog(*this, "no levelstart; the finish camera is skipped");
+    platform::logStep(*this, "no levelstart; the finish camera is skipped");
   if (RaceGamePlay::instance != nullptr)
-    setShownOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
+    platform::showOrLog(*this, RaceGamePlay::instance->DRVCanves, false, "RaceGamePlay.DRVCanves");
   else
-    raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
+    platform::logStep(*this, "no RaceGamePlay; the driving controls are not hidden");
   if (auto* car = getComponent<platform::CarController>())
     car->setEnabled(false);
   else
-    raceLog(*this, "no CarController on " + gameObject().name + "; the car is not let go");
+    platform::logStep(*this,
+                      "no CarController on " + gameObject().name + "; the car is not let go");
   LevelResult result = runningLevelResult(*this, nullptr);
   result.place = finishPlace(other.gameObject());
   payWithStars(*this, keys::ModeRace, finishedLevel(), kFinishCoins, keys::StuntLevelPrefix,
@@ -59,7 +60,7 @@ void completescript::onTriggerEnter(platform::Collider& other) {
   if (levelstart::instance != nullptr)
     levelstart::instance->setRaceSound(false);
   else
-    raceLog(*this, "no levelstart; the race sound is not switched off");
+    platform::logStep(*this, "no levelstart; the race sound is not switched off");
 }
 
 }  // namespace vondra

@@ -1,15 +1,11 @@
 #include "race/countdowns.h"
 
 #include "platform/core/engine.h"
-#include "race/race_step.h"
+#include "race/countdown_signs.h"
 
 namespace vondra {
 
 using platform::Sequence;
-
-namespace {
-constexpr float kSign = 1.0f;
-}
 
 const platform::TypeInfo& countdowns::staticType() {
   using C = countdowns;
@@ -39,21 +35,7 @@ void countdowns::countDo() {
 }
 
 Sequence countdowns::ccount() {
-  setShownOrLog(*this, dummycars, true, "dummycars");
-  setShownOrLog(*this, three, true, "three");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, three, false, "three");
-  setShownOrLog(*this, two, true, "two");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, two, false, "two");
-  setShownOrLog(*this, one, true, "one");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, one, false, "one");
-  setShownOrLog(*this, go, true, "go");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, go, false, "go");
-  setShownOrLog(*this, dummycars, false, "dummycars");
-  setShownOrLog(*this, Aicar, true, "Aicar");
+  return countDown(*this, {three, two, one, go, dummycars, Aicar});
 }
 
 }  // namespace vondra

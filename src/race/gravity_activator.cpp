@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "race/race_step.h"
 
 namespace vondra {
 
@@ -22,7 +22,8 @@ void gravity_activator::onTriggerEnter(platform::Collider& other) {
     platform::GameObject* ball = balls[i];
     auto* body = ball != nullptr ? ball->getComponent<platform::Rigidbody>() : nullptr;
     if (body == nullptr) {
-      raceLog(*this, "balls[" + std::to_string(i) + "] has no rigid body; it is not released");
+      platform::logStep(*this,
+                        "balls[" + std::to_string(i) + "] has no rigid body; it is not released");
       continue;
     }
     body->isKinematic = false;

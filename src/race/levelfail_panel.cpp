@@ -4,9 +4,9 @@
 
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 
 namespace vondra {
 
@@ -19,20 +19,20 @@ const platform::TypeInfo& LevelfailPanel::staticType() {
 void LevelfailPanel::onTriggerEnter(platform::Collider& other) {
   if (other.gameObject().tag != "body") return;
   if (!LevelOutcome::fail()) {
-    raceLog(*this, "the race is already over; the fail zone is ignored");
+    platform::logStep(*this, "the race is already over; the fail zone is ignored");
     return;
   }
   if (RaceGamePlay* race = RaceGamePlay::instance) {
-    setShownOrLog(*this, race->FailPanel, true, "RaceGamePlay.FailPanel");
-    setShownOrLog(*this, race->DRVCanves, false, "RaceGamePlay.DRVCanves");
+    platform::showOrLog(*this, race->FailPanel, true, "RaceGamePlay.FailPanel");
+    platform::showOrLog(*this, race->DRVCanves, false, "RaceGamePlay.DRVCanves");
     // The car on screen, whatever the store held.
     const int car = race->shownCar();
     platform::GameObject* shown = static_cast<std::size_t>(car) < race->Cars.size()
                                       ? race->Cars[static_cast<std::size_t>(car)]
                                       : nullptr;
-    setShownOrLog(*this, shown, false, "RaceGamePlay.Cars[" + std::to_string(car) + "]");
+    platform::showOrLog(*this, shown, false, "RaceGamePlay.Cars[" + std::to_string(car) + "]");
   } else {
-    raceLog(*this, "no RaceGamePlay; the failed panel is not shown");
+    platform::logStep(*this, "no RaceGamePlay; the failed panel is not shown");
   }
   engine().time().timeScale = 0.0f;
 }

@@ -2,8 +2,9 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
+#include "race/countdown_signs.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "state/stored_progress.h"
 
 namespace vondra {
@@ -11,7 +12,6 @@ namespace vondra {
 using platform::Sequence;
 
 namespace {
-constexpr float kSign = 1.0f;
 constexpr float kFinishShot = 3.0f;
 }  // namespace
 
@@ -55,31 +55,18 @@ void levelstart::countDo() {
 }
 
 Sequence levelstart::ccount() {
-  setShownOrLog(*this, dummycars, true, "dummycars");
-  setShownOrLog(*this, three, true, "three");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, three, false, "three");
-  setShownOrLog(*this, two, true, "two");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, two, false, "two");
-  setShownOrLog(*this, one, true, "one");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, one, false, "one");
-  setShownOrLog(*this, go, true, "go");
-  co_await platform::wait(kSign);
-  setShownOrLog(*this, go, false, "go");
-  setShownOrLog(*this, dummycars, false, "dummycars");
-  setShownOrLog(*this, Aicar, true, "Aicar");
-  setShownOrLog(*this, DRVCanves, true, "DRVCanves");
-  setShownOrLog(*this, coundownpanel, false, "coundownpanel");
-  setRaceSound(true);
+  return countDown(*this, {three, two, one, go, dummycars, Aicar}, [this] {
+    platform::showOrLog(*this, DRVCanves, true, "DRVCanves");
+    platform::showOrLog(*this, coundownpanel, false, "coundownpanel");
+    setRaceSound(true);
+  });
 }
 
 void levelstart::setRaceSound(bool enabled) {
   auto* sound = script != nullptr ? script->getComponent<platform::AudioSource>() : nullptr;
   if (sound == nullptr) {
-    raceLog(*this, script == nullptr ? "script is not set; step skipped"
-                                     : "script has no AudioSource; step skipped");
+    platform::logStep(*this, script == nullptr ? "script is not set; step skipped"
+                                               : "script has no AudioSource; step skipped");
     return;
   }
   // The race's music keeps to the sound switch like every level's.
@@ -88,18 +75,19 @@ void levelstart::setRaceSound(bool enabled) {
 }
 
 void levelstart::completecamera() {
-  setShownOrLog(*this, drvCam, false, "drvCam");
-  setShownOrLog(*this, compCam, true, "compCam");
-  setShownOrLog(*this, Aicar, false, "Aicar");
+  platform::showOrLog(*this, drvCam, false, "drvCam");
+  platform::showOrLog(*this, compCam, true, "compCam");
+  platform::showOrLog(*this, Aicar, false, "Aicar");
   invoke("cam", kFinishShot);
 }
 
 void levelstart::cam() {
   if (RaceGamePlay::instance == nullptr) {
-    raceLog(*this, "no RaceGamePlay; the race-complete panel is not shown");
+    platform::logStep(*this, "no RaceGamePlay; the race-complete panel is not shown");
     return;
   }
-  setShownOrLog(*this, RaceGamePlay::instance->compeletePanel, true, "RaceGamePlay.compeletePanel");
+  platform::showOrLog(*this, RaceGamePlay::instance->compeletePanel, true,
+                      "RaceGamePlay.compeletePanel");
 }
 
 }  // namespace vondra

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "level/level_outcome.h"
+#include "level/director_setup.h"
+#include "level/level_run.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/store/settings.h"
-#include "race/race_step.h"
 #include "state/level_number.h"
 #include "state/stored_keys.h"
 
@@ -54,52 +55,18 @@ const platform::TypeInfo& RaceGamePlay::staticType() {
 
 GameObject* RaceGamePlay::entry(const std::vector<GameObject*>& list, int index,
                                 std::string_view field) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    raceLog(*this, std::string(field) + " has no entry " + std::to_string(index) + " (" +
-                       std::to_string(list.size()) + " entries); step skipped");
-    return nullptr;
-  }
-  GameObject* object = list[static_cast<std::size_t>(index)];
-  if (object == nullptr)
-    raceLog(*this, std::string(field) + "[" + std::to_string(index) + "] is not set; step skipped");
-  return object;
+  return platform::entryOrLog(engine().log(), typeInfo().name, list, index, field);
 }
 
 void RaceGamePlay::onCreate() {
   // A new race: whatever ended the previous one is forgotten, so it can pay again.
-  LevelOutcome::reset();
-  const platform::Settings& settings = engine().settings();
-
-  if (city != nullptr)
-    engine().instantiate(*city, platform::Vec3{0.0f}, platform::identityRotation());
-  else
-    raceLog(*this, "city is not set; no city copied");
-
+  LevelRun::resetForNewLevel();
   instance = this;
-
-  car_ = settings.getInt(keys::SelectedVehicle, 0);
-  if (car_ < 0 || static_cast<std::size_t>(car_) >= Cars.size()) {
-    raceLog(*this, "stored SelectedVehicle " + std::to_string(car_) +
-                       " is not a car of this scene (" + std::to_string(Cars.size()) +
-                       " cars); showing car 0");
-    car_ = 0;
-  }
-  GameObject* car = entry(Cars, car_, "Cars");
-  if (car != nullptr) car->setActive(true);
-
+  car_ = director::copyCityAndShowStoredCar(*this, city, Cars);
   // The menu can reach this scene with nothing stored: no level, then level 1.
-  level_ = readLevelNumber(settings, engine().log(), keys::StuntLevel, 0);
-  if (level_ < 1 || static_cast<std::size_t>(level_) > PlayLevels.size()) {
-    raceLog(*this, "race level " + std::to_string(level_) + " has no track in this scene (" +
-                       std::to_string(PlayLevels.size()) + " levels); playing level 1");
-    level_ = 1;
-  }
-  GameObject* marker = entry(LevelCarPositions, level_ - 1, "LevelCarPositions");
-  if (car != nullptr && marker != nullptr) {
-    car->transform().setPosition(marker->transform().position());
-    car->transform().setRotation(marker->transform().rotation());
-  }
-  if (GameObject* track = entry(PlayLevels, level_ - 1, "PlayLevels")) track->setActive(true);
+  const int stored = readLevelNumber(engine().settings(), engine().log(), keys::StuntLevel, 0);
+  level_ = director::placeCarAndStartLevel(*this, stored, {"race level", "track"}, Cars, car_,
+                                           LevelCarPositions, PlayLevels);
 }
 
 void RaceGamePlay::onDestroy() {

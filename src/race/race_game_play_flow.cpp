@@ -6,12 +6,13 @@
 
 #include "ads/ads_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/store/settings.h"
 #include "platform/ui/selection.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "state/analytics_reporter.h"
 #include "state/level_number.h"
+#include "state/scene_names.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
@@ -29,42 +30,42 @@ void RaceGamePlay::showInterstitial() {
   if (AdsManager::Instance != nullptr)
     AdsManager::Instance->ShowInterstitialAd();
   else
-    raceLog(*this, "no ad manager; the interstitial is skipped");
+    platform::logStep(*this, "no ad manager; the interstitial is skipped");
 }
 
 // ---- leaving the scene ----
 
 void RaceGamePlay::restartLevel() {
-  engine().loadScene("RacingScene");
+  engine().loadScene(scene_names::kRacingScene);
   AnalyticsReporter::report("RacingMode_RestartBtn Select");
 }
 
 void RaceGamePlay::home() {
-  engine().loadScene("MainMenu");
+  engine().loadScene(scene_names::kMainMenu);
   AnalyticsReporter::report("RacingMode_HomeBtn Select");
 }
 
 // ---- pause ----
 
 void RaceGamePlay::pause() {
-  setShownOrLog(*this, DRVCanves, false, "DRVCanves");
-  setShownOrLog(*this, pausedPanel, true, "pausedPanel");
+  platform::showOrLog(*this, DRVCanves, false, "DRVCanves");
+  platform::showOrLog(*this, pausedPanel, true, "pausedPanel");
   engine().time().timeScale = 0.0f;
   AnalyticsReporter::report("RacingMode_Pause Select");
 }
 
 void RaceGamePlay::resume() {
   engine().time().timeScale = 1.0f;
-  setShownOrLog(*this, DRVCanves, true, "DRVCanves");
-  setShownOrLog(*this, pausedPanel, false, "pausedPanel");
+  platform::showOrLog(*this, DRVCanves, true, "DRVCanves");
+  platform::showOrLog(*this, pausedPanel, false, "pausedPanel");
   AnalyticsReporter::report("RacingMode_ResumeBtn Select");
 }
 
 // ---- next race ----
 
 void RaceGamePlay::next() {
-  setShownOrLog(*this, compeletePanel, false, "compeletePanel");
-  setShownOrLog(*this, loadingPanel, true, "loadingPanel");
+  platform::showOrLog(*this, compeletePanel, false, "compeletePanel");
+  platform::showOrLog(*this, loadingPanel, true, "loadingPanel");
   StuntLocker();
   startSequence(load());
   AnalyticsReporter::report("RacingMode_NextBtn Select");
@@ -74,30 +75,31 @@ Sequence RaceGamePlay::load() {
   co_await platform::wait(kBeforeAd);
   showInterstitial();
   co_await platform::wait(kAfterAd);
-  setShownOrLog(*this, levelSelection, true, "levelSelection");
-  setShownOrLog(*this, loadingPanel, false, "loadingPanel");
+  platform::showOrLog(*this, levelSelection, true, "levelSelection");
+  platform::showOrLog(*this, loadingPanel, false, "loadingPanel");
 }
 
 void RaceGamePlay::SaveSelectedLevel() {
   GameObject* pressed = engine().service<platform::Selection>().current();
   if (pressed == nullptr) {
-    raceLog(*this, "SaveSelectedLevel with no selected level button; nothing stored");
+    platform::logStep(*this, "SaveSelectedLevel with no selected level button; nothing stored");
     return;
   }
   const std::string name = pressed->name;
   // The reloaded scene reads the stored text as a level number.
   const std::optional<int> level = parseLevelNumber(name);
   if (!level || *level < 1) {
-    raceLog(*this, "selected element \"" + name + "\" is not a level number; nothing stored");
+    platform::logStep(*this,
+                      "selected element \"" + name + "\" is not a level number; nothing stored");
     return;
   }
   engine().settings().setString(keys::StuntLevel, std::to_string(*level));
-  setShownOrLog(*this, nextBtns, true, "nextBtns");
+  platform::showOrLog(*this, nextBtns, true, "nextBtns");
   AnalyticsReporter::report(" RacingMode_LevelNo " + name + " Select");
 }
 
 void RaceGamePlay::nextlevel() {
-  setShownOrLog(*this, loadingPanel, true, "loadingPanel");
+  platform::showOrLog(*this, loadingPanel, true, "loadingPanel");
   startSequence(load1());
   AnalyticsReporter::report("RacingMode_Level Select");
 }

@@ -1,10 +1,10 @@
 // RaceGamePlay: the steering choice and the boost effects.
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra {
@@ -30,22 +30,22 @@ void RaceGamePlay::Steering() {
 }
 
 void RaceGamePlay::nosOn() {
-  setShownOrLog(*this, nosparticles, true, "nosparticles");
-  setShownOrLog(*this, speedParticles, true, "speedParticles");
+  platform::showOrLog(*this, nosparticles, true, "nosparticles");
+  platform::showOrLog(*this, speedParticles, true, "speedParticles");
   setFollowDistance(kBoostDistance * engine().time().timeScale);
 }
 
 void RaceGamePlay::nosOff() {
-  setShownOrLog(*this, nosparticles, false, "nosparticles");
-  setShownOrLog(*this, speedParticles, false, "speedParticles");
+  platform::showOrLog(*this, nosparticles, false, "nosparticles");
+  platform::showOrLog(*this, speedParticles, false, "speedParticles");
   setFollowDistance(kCruiseDistance * engine().time().timeScale);
 }
 
 void RaceGamePlay::setFollowDistance(float distance) {
   auto* camera = DrvCam != nullptr ? DrvCam->getComponent<platform::VehicleCamera>() : nullptr;
   if (camera == nullptr) {
-    raceLog(*this, DrvCam == nullptr ? "DrvCam is not set; step skipped"
-                                     : "DrvCam has no follow camera; step skipped");
+    platform::logStep(*this, DrvCam == nullptr ? "DrvCam is not set; step skipped"
+                                               : "DrvCam has no follow camera; step skipped");
     return;
   }
   camera->distance = distance;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
 #include "race/checkpoint_controller.h"
-#include "race/race_step.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
 #include "tasks/indicator.h"
@@ -35,7 +35,8 @@ void StuntCounter::onTriggerEnter(platform::Collider& other) {
   if (auto* gate = getComponent<platform::BoxCollider>())
     gate->setEnabled(false);
   else
-    raceLog(*this, "no BoxCollider on " + gameObject().name + "; the gate is not switched off");
+    platform::logStep(*this,
+                      "no BoxCollider on " + gameObject().name + "; the gate is not switched off");
   ++CheckpointController::currentcheckpoint;
   addScore(engine().settings(), kGateCoins);
   showScore();
@@ -44,17 +45,18 @@ void StuntCounter::onTriggerEnter(platform::Collider& other) {
   if (controller != nullptr)
     controller->updatecheckpoint();
   else
-    raceLog(*this, level == nullptr
-                       ? "no active object tagged \"level\"; the next gate is not shown"
-                       : "the object tagged \"level\" has no CheckpointController; the next "
-                         "gate is not shown");
+    platform::logStep(*this,
+                      level == nullptr
+                          ? "no active object tagged \"level\"; the next gate is not shown"
+                          : "the object tagged \"level\" has no CheckpointController; the next "
+                            "gate is not shown");
   check = false;
 }
 
 void StuntCounter::showScore() {
   auto* display = engine().findObjectOfType<indicator>();
   if (display == nullptr || display->SCORE == nullptr) {
-    raceLog(*this, "no score label (indicator.SCORE); the coins are not shown");
+    platform::logStep(*this, "no score label (indicator.SCORE); the coins are not shown");
     return;
   }
   display->SCORE->text = std::to_string(engine().settings().getInt(keys::Score, 0));

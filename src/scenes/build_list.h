@@ -3,22 +3,12 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "state/scene_names.h"
 
 namespace vondra::scenes {
 
-// Scene names as the game loads them.
-inline constexpr const char* kStartupScene = "Startup";
-inline constexpr const char* kMainMenu = "MainMenu";
-inline constexpr const char* kVondraWash = "VondraWash";
-inline constexpr const char* kVondraStunt = "VondraStunt";
-inline constexpr const char* kVondraParking = "VondraParking";
-inline constexpr const char* kRacingScene = "RacingScene";
-// The player's profile, car selection and paint garage, opened from the menu's main panel.
-inline constexpr const char* kProfile = "Profile";
-// A test track for the cars and the autopilot; reached by name only, its index may move.
-inline constexpr const char* kProvingGround = "ProvingGround";
-// The city every level is placed in, to drive round and look at; by name only.
-inline constexpr const char* kCityPreview = "CityPreview";
+// The scene names, as scenes::kMainMenu and the like.
+using namespace scene_names;
 
 // The build list: index 0 the start-up scene, 1 the menu, then the level scenes, the profile,
 // the proving ground and the city preview last.

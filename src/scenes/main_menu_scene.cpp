@@ -1,7 +1,7 @@
 #include "scenes/main_menu_scene.h"
 
-#include "scenes/ads_manager_object.h"
 #include "scenes/main_menu/main_menu_content.h"
+#include "scenes/parts/ads_manager_object.h"
 
 namespace vondra::scenes {
 

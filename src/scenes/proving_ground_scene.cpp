@@ -10,7 +10,7 @@
 #include "platform/render/light.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "scenes/cars/drivable_car.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/proving_ground_guide.h"
 #include "scenes/shown_car.h"
 

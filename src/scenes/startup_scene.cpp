@@ -9,8 +9,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/ads_manager_object.h"
-#include "scenes/ui_builder.h"
+#include "scenes/parts/ads_manager_object.h"
+#include "scenes/widgets/ui_builder.h"
 #include "startup/ads_consent_first_controller.h"
 #include "startup/game_id.h"
 

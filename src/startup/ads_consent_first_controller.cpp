@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "platform/core/engine.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 #include "platform/device/device.h"
 #include "platform/io/asset_folders.h"
 #include "platform/io/file_download.h"

@@ -70,20 +70,19 @@ const platform::TypeInfo& CarWash::staticType() {
 void CarWash::onStart() {
   setBodyTexture(realtexture);
   iswash2 = false;
-  service::setShown(*this, WorkShop, false, "WorkShop");
+  platform::showOrLog(*this, WorkShop, false, "WorkShop");
   platform::GameObject* camera = engine().findWithTag("MainCamera");
   cam1 = camera != nullptr ? camera->getComponentInChildren<platform::Camera>() : nullptr;
   if (cam1 == nullptr)
-    service::skipped(*this, camera == nullptr ? "no active object tagged \"MainCamera\""
-                                              : "no camera under \"MainCamera\"");
+    platform::logSkipped(*this, camera == nullptr ? "no active object tagged \"MainCamera\""
+                                                  : "no camera under \"MainCamera\"");
   setCamera(cam2, false, "cam2");
 }
 
 void CarWash::onUpdate() {
   if (refuel == nullptr) {
     // Once, not every frame.
-    if (!warnedGauge_) service::skipped(*this, "refuel is not set; no fuel gauge");
-    warnedGauge_ = true;
+    said_.write(*this, "refuel is not set; no fuel gauge; step skipped");
     return;
   }
   if (isrefueling)
@@ -96,7 +95,7 @@ void CarWash::onUpdate() {
   if (!release && !warnedRelease_)
     engine().log().write("CarWash: the level is over; the full gauge leaves the car as it is");
   warnedRelease_ = !release;
-  if (release) service::setShown(*this, controls, true, "controls");
+  if (release) platform::showOrLog(*this, controls, true, "controls");
   refuel->gameObject().setActive(false);
   if (release) service::setFrozen(*this, false);
 }
@@ -110,55 +109,55 @@ void CarWash::touched(platform::GameObject& zone) {
   const std::string& name = zone.name;
   if (name == "mud on") {
     log.write("colllide");
-    service::setShown(*this, mudfountain, true, "mudfountain");
-    service::setShown(*this, MudPOINt, true, "MudPOINt");
+    platform::showOrLog(*this, mudfountain, true, "mudfountain");
+    platform::showOrLog(*this, MudPOINt, true, "MudPOINt");
     disableZone(zone);
   } else if (name == "Wash_station_On") {
-    service::setShown(*this, ServiceStation, true, "ServiceStation");
+    platform::showOrLog(*this, ServiceStation, true, "ServiceStation");
     disableZone(zone);
   } else if (name == "Wash_station_Off") {
-    service::setShown(*this, ServiceStation, false, "ServiceStation");
+    platform::showOrLog(*this, ServiceStation, false, "ServiceStation");
     disableZone(zone);
   } else if (name == "mud off") {
-    service::setShown(*this, soappoint, true, "soappoint");
+    platform::showOrLog(*this, soappoint, true, "soappoint");
     setBodyTexture(mudtexture);
     if (bodymaterial != nullptr) log.write("name of the body material" + bodymaterial->name);
     startSequence(gwash());
-    service::setShown(*this, mudfountain, false, "mudfountain");
+    platform::showOrLog(*this, mudfountain, false, "mudfountain");
     disableZone(zone);
   } else if (name == "FuelStaionOn") {
     log.write("fuel station on collide");
-    service::setShown(*this, FuelStation, true, "FuelStation");
+    platform::showOrLog(*this, FuelStation, true, "FuelStation");
     disableZone(zone);
   } else if (name == "FuelStaionOff") {
-    service::setShown(*this, FuelStation, false, "FuelStation");
+    platform::showOrLog(*this, FuelStation, false, "FuelStation");
     disableZone(zone);
   } else if (name == "WorkShopOn") {
     log.write("Work shop on");
-    service::setShown(*this, WorkShop, true, "WorkShop");
+    platform::showOrLog(*this, WorkShop, true, "WorkShop");
     disableZone(zone);
   } else if (name == "WorkShopOff") {
     log.write("Work shop off");
-    service::setShown(*this, WorkShop, false, "WorkShop");
+    platform::showOrLog(*this, WorkShop, false, "WorkShop");
     disableZone(zone);
   } else if (name == "bus_stop_on") {
-    service::setShown(*this, busStop, true, "busStop");
+    platform::showOrLog(*this, busStop, true, "busStop");
     disableZone(zone);
   } else if (name == "soappoint") {
-    service::setShown(*this, soappoint, false, "soappoint");
-    service::setShown(*this, controls, false, "controls");
+    platform::showOrLog(*this, soappoint, false, "soappoint");
+    platform::showOrLog(*this, controls, false, "controls");
     service::placeAt(*this, carpos, "carpos");
     startSequence(soap());
   } else if (name == "gaspoint") {
-    service::setShown(*this, gaspoint, false, "gaspoint");
+    platform::showOrLog(*this, gaspoint, false, "gaspoint");
     if (refuel != nullptr)
       refuel->gameObject().setActive(true);
     else
-      service::skipped(*this, "refuel is not set");
+      platform::logSkipped(*this, "refuel is not set");
     isrefueling = true;
     service::setFrozen(*this, true);
-    service::setShown(*this, tirepoint, true, "tirepoint");
-    service::setShown(*this, controls, false, "controls");
+    platform::showOrLog(*this, tirepoint, true, "tirepoint");
+    platform::showOrLog(*this, controls, false, "controls");
     startSequence(gpark());
   }
 }
@@ -167,14 +166,14 @@ void CarWash::disableZone(platform::GameObject& zone) {
   if (auto* box = zone.getComponent<platform::BoxCollider>())
     box->setEnabled(false);
   else
-    service::skipped(*this, "no box collider on \"" + zone.name + "\"; the zone stays on");
+    platform::logSkipped(*this, "no box collider on \"" + zone.name + "\"; the zone stays on");
 }
 
 void CarWash::setBodyTexture(const std::shared_ptr<platform::Texture>& texture) {
   if (bodymaterial != nullptr)
     bodymaterial->mainTexture = texture;
   else
-    service::skipped(*this, "bodymaterial is not set");
+    platform::logSkipped(*this, "bodymaterial is not set");
 }
 
 void CarWash::setCamera(platform::Camera* camera, bool enabled, std::string_view field) {

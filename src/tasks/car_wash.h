@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class Camera;
@@ -114,7 +115,7 @@ class CarWash : public platform::Component {
   bool mayRelease(std::string_view step);
   int levelNumber();
 
-  bool warnedGauge_ = false;
+  platform::OneTimeLog said_;
   bool warnedRelease_ = false;  // the gauge's skipped release was logged
 };
 

@@ -22,22 +22,22 @@ constexpr float kMessageSeconds = 6.0f;
 }
 
 Sequence CarWash::gwash() {
-  service::setShown(*this, MudPOINt, false, "MudPOINt");
-  service::setShown(*this, gowash, true, "gowash");
+  platform::showOrLog(*this, MudPOINt, false, "MudPOINt");
+  platform::showOrLog(*this, gowash, true, "gowash");
   co_await platform::wait(2.0f);
-  service::setShown(*this, gowash, false, "gowash");
+  platform::showOrLog(*this, gowash, false, "gowash");
 }
 
 Sequence CarWash::soap() {
-  service::setShown(*this, water1, true, "water1");
+  platform::showOrLog(*this, water1, true, "water1");
   setCamera(cam1, false, "cam1");
   setCamera(cam2, true, "cam2");
   service::setFrozen(*this, true);
   service::setEnabledByName<Animation>(*this, "Box001 (1)", true);
   co_await platform::wait(4.0f);
-  service::setShown(*this, water1, false, "water1");
-  service::setShown(*this, water2, true, "water2");
-  service::setShown(*this, water3, true, "water3");
+  platform::showOrLog(*this, water1, false, "water1");
+  platform::showOrLog(*this, water2, true, "water2");
+  platform::showOrLog(*this, water3, true, "water3");
   setBodyTexture(soaptexture);
   service::setEnabledByName<Animation>(*this, "Box001 (1)", false);
   startSequence(wait());
@@ -46,14 +46,14 @@ Sequence CarWash::soap() {
 Sequence CarWash::wait() {
   service::setEnabledByName<Animation>(*this, "Box001", true);
   service::setEnabledByName<Animation>(*this, "Box002", true);
-  service::setShown(*this, water2, true, "water2");
-  service::setShown(*this, water3, true, "water3");
+  platform::showOrLog(*this, water2, true, "water2");
+  platform::showOrLog(*this, water3, true, "water3");
   service::setFrozen(*this, true);
   co_await platform::wait(6.0f);
   service::setEnabledByName<Animation>(*this, "Box001", false);
   service::setEnabledByName<Animation>(*this, "Box002", false);
-  service::setShown(*this, water2, false, "water2");
-  service::setShown(*this, water3, false, "water3");
+  platform::showOrLog(*this, water2, false, "water2");
+  platform::showOrLog(*this, water3, false, "water3");
   startSequence(CleanWait());
   startSequence(gogas());
 }
@@ -78,9 +78,9 @@ Sequence CarWash::CleanWait() {
     platform::GameObject* brush = engine().find(brushes[i]);
     platform::GameObject* rest = i < startPosition.size() ? startPosition[i] : nullptr;
     if (brush == nullptr)
-      service::skipped(*this, std::string("no active object named \"") + brushes[i] + "\"");
+      platform::logSkipped(*this, std::string("no active object named \"") + brushes[i] + "\"");
     else if (rest == nullptr)
-      service::skipped(*this, "startPosition has no entry " + std::to_string(i));
+      platform::logSkipped(*this, "startPosition has no entry " + std::to_string(i));
     else
       brush->transform().setPosition(rest->transform().position());
   }
@@ -92,46 +92,46 @@ Sequence CarWash::CleanWait() {
 Sequence CarWash::gogas() {
   co_await platform::wait(10.0f);
   iswash2 = false;
-  if (GamePlay::env) service::setShown(*this, rain, true, "rain");
+  if (GamePlay::env) platform::showOrLog(*this, rain, true, "rain");
   if (mayRelease("the wash bay's exit")) {
     service::placeAt(*this, carpos1, "carpos1");
     service::setFrozen(*this, false);
-    service::setShown(*this, controls, true, "controls");
+    platform::showOrLog(*this, controls, true, "controls");
   }
   const int n = levelNumber();
   if (n == 0 || n == 1) {
-    service::setShown(*this, gopark, true, "gopark");
+    platform::showOrLog(*this, gopark, true, "gopark");
     co_await platform::wait(kMessageSeconds);
-    service::setShown(*this, gopark, false, "gopark");
+    platform::showOrLog(*this, gopark, false, "gopark");
   } else if (n == 3 || n == 4 || n == 6 || n == 7 || n == 8 || n == 10) {
-    service::setShown(*this, gotire, true, "gotire");
+    platform::showOrLog(*this, gotire, true, "gotire");
     co_await platform::wait(kMessageSeconds);
-    service::setShown(*this, gotire, false, "gotire");
-    service::setShown(*this, tirepoint, true, "tirepoint");
+    platform::showOrLog(*this, gotire, false, "gotire");
+    platform::showOrLog(*this, tirepoint, true, "tirepoint");
   } else {
-    service::setShown(*this, GoGasText, true, "GoGasText");
+    platform::showOrLog(*this, GoGasText, true, "GoGasText");
     co_await platform::wait(kMessageSeconds);
-    service::setShown(*this, GoGasText, false, "GoGasText");
-    service::setShown(*this, gaspoint, true, "gaspoint");
+    platform::showOrLog(*this, GoGasText, false, "GoGasText");
+    platform::showOrLog(*this, gaspoint, true, "gaspoint");
   }
 }
 
 Sequence CarWash::gpark() {
   co_await platform::wait(13.0f);
-  service::setShown(*this, parkbar, false, "parkbar");
+  platform::showOrLog(*this, parkbar, false, "parkbar");
   const int n = levelNumber();
   // Only the choice is kept across the wait; the message is read from its field again.
   const bool toPark = n == 2 || n == 5;
-  service::setShown(*this, toPark ? gopark : gotire, true, toPark ? "gopark" : "gotire");
-  service::setShown(*this, controls, false, "controls");
+  platform::showOrLog(*this, toPark ? gopark : gotire, true, toPark ? "gopark" : "gotire");
+  platform::showOrLog(*this, controls, false, "controls");
   co_await platform::wait(kMessageSeconds);
-  service::setShown(*this, toPark ? gopark : gotire, false, toPark ? "gopark" : "gotire");
+  platform::showOrLog(*this, toPark ? gopark : gotire, false, toPark ? "gopark" : "gotire");
   if (refuel != nullptr)
     refuel->setFillAmount(0.0f);
   else
-    service::skipped(*this, "refuel is not set");
+    platform::logSkipped(*this, "refuel is not set");
   if (mayRelease("the fuel stop")) {
-    service::setShown(*this, controls, true, "controls");
+    platform::showOrLog(*this, controls, true, "controls");
     service::setFrozen(*this, false);
   }
 }

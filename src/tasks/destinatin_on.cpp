@@ -1,6 +1,7 @@
 #include "tasks/destinatin_on.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 
 namespace vondra {
@@ -14,10 +15,7 @@ const platform::TypeInfo& DestinatinOn::staticType() {
 
 void DestinatinOn::onTriggerEnter(platform::Collider& other) {
   if (other.gameObject().tag != "body") return;
-  if (destination != nullptr)
-    destination->setActive(true);
-  else
-    engine().log().write("DestinatinOn: destination is not set; step skipped");
+  platform::showOrLog(*this, destination, true, "destination");
 }
 
 }  // namespace vondra

@@ -2,26 +2,20 @@
 
 #include <string>
 
+#include "level/hit_limit.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/store/settings.h"
 #include "platform/ui/text.h"
 #include "state/stored_keys.h"
 #include "state/stored_progress.h"
-#include "tasks/level.h"
 
 namespace vondra {
 
 using platform::GameObject;
 using platform::Sequence;
-
-namespace {
-platform::ScalarFieldInfo classWide(std::string name, const bool& flag) {
-  return {std::move(name), platform::ScalarFieldInfo::Kind::Bool,
-          [&flag](const platform::Component&) { return flag ? 1.0 : 0.0; }};
-}
-}  // namespace
 
 const platform::TypeInfo& indicator::staticType() {
   using I = indicator;
@@ -31,13 +25,10 @@ const platform::TypeInfo& indicator::staticType() {
                                   .field("textBonus", &I::textBonus)
                                   .field("textDeduct", &I::textDeduct)
                                   .field("SCORE", &I::SCORE)
+                                  .classWide("leftcheckIndicator", leftcheckIndicator)
+                                  .classWide("rightcheckindicator", rightcheckindicator)
+                                  .scalarRead("offcheck", &I::deductionAllowed)
                                   .build();
-    info.scalars.push_back(classWide("leftcheckIndicator", leftcheckIndicator));
-    info.scalars.push_back(classWide("rightcheckindicator", rightcheckindicator));
-    info.scalars.push_back(
-        {"offcheck", platform::ScalarFieldInfo::Kind::Bool, [](const platform::Component& c) {
-           return static_cast<const I&>(c).deductionAllowed() ? 1.0 : 0.0;
-         }});
     return info;
   }();
   return type;
@@ -53,10 +44,9 @@ void indicator::onUpdate() {
   hits_.forgetLeft(gameObject());
   if (SCORE != nullptr) {
     SCORE->text = std::to_string(engine().settings().getInt(keys::Score, 0));
-  } else if (!warnedScore_) {
+  } else {
     // Once, not every frame.
-    warnedScore_ = true;
-    engine().log().write("indicator: SCORE is not set; the coins are not shown");
+    said_.write(*this, "SCORE is not set; the coins are not shown");
   }
 }
 
@@ -84,7 +74,7 @@ void indicator::show(GameObject* object, bool shown, const char* field) {
   if (object != nullptr)
     object->setActive(shown);
   else
-    engine().log().write(std::string("indicator: ") + field + " is not set; step skipped");
+    platform::logUnset(*this, field);
 }
 
 Sequence indicator::use() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 #include "tasks/obstacle_hits.h"
 
 namespace vondra::platform {
@@ -23,8 +25,8 @@ class indicator : public platform::Component {
   platform::GameObject* textUse = nullptr;
   platform::GameObject* textBonus = nullptr;
   platform::GameObject* textDeduct = nullptr;
-  static inline bool leftcheckIndicator = false;
-  static inline bool rightcheckindicator = false;
+  static inline bool& leftcheckIndicator = LevelRun::leftIndicator;
+  static inline bool& rightcheckindicator = LevelRun::rightIndicator;
   platform::Text* SCORE = nullptr;
 
   void onStart() override;
@@ -44,7 +46,7 @@ class indicator : public platform::Component {
   void show(platform::GameObject* object, bool shown, const char* field);
 
   bool offcheck = false;
-  bool warnedScore_ = false;
+  platform::OneTimeLog said_;
   ObstacleHits hits_;
 };
 

@@ -1,6 +1,7 @@
 #include "tasks/parking_bay.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 
 namespace vondra {
@@ -18,14 +19,11 @@ const platform::TypeInfo& Parking::staticType() {
                                   .scalar("FrontRight", &P::FrontRight)
                                   .scalar("RearLeft", &P::RearLeft)
                                   .scalar("RearRight", &P::RearRight)
+                                  .classWide("Success", Success)
                                   .scalar("successcounter1", &P::successcounter1)
                                   .scalar("successcounter2", &P::successcounter2)
                                   .scalar("successcounter3", &P::successcounter3)
                                   .build();
-    // Class-wide, so no member pointer; kept in its place among the fields.
-    info.scalars.insert(info.scalars.begin() + 4,
-                        {"Success", platform::ScalarFieldInfo::Kind::Bool,
-                         [](const platform::Component&) { return Success ? 1.0 : 0.0; }});
     return info;
   }();
   return type;
@@ -38,10 +36,7 @@ void Parking::onStart() {
   parking1 = engine().find("Ground1");
   if (parking1 == nullptr) log.write("Parking: no active object named \"Ground1\"");
   Success = false;
-  if (parkm != nullptr)
-    parkm->setActive(false);
-  else
-    log.write("Parking: parkm is not set; step skipped");
+  platform::showOrLog(*this, parkm, false, "parkm");
   if (refuler != nullptr) refuler->setActive(false);
 }
 

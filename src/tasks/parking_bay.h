@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/level_run.h"
 #include "platform/core/component.h"
 
 namespace vondra {
@@ -15,7 +16,7 @@ class Parking : public platform::Component {
   bool FrontRight = false;
   bool RearLeft = false;
   bool RearRight = false;
-  static inline bool Success = false;
+  static inline bool& Success = LevelRun::inBay;
   platform::GameObject* parking1 = nullptr;
   platform::GameObject* refuler = nullptr;
   bool successcounter1 = false;

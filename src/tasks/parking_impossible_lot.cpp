@@ -3,37 +3,34 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/level_scoring.h"
 #include "level/played_level.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "race/time_controller.h"
+#include "platform/store/settings.h"
 #include "state/stored_keys.h"
 
 namespace vondra {
 
 using platform::GameObject;
 
-namespace {
-constexpr int kCompletePanel = 0;
-}
-
 const platform::TypeInfo& ImpossibleParkingLot::staticType() {
   using P = ImpossibleParkingLot;
   static const platform::TypeInfo type = [] {
-    platform::TypeInfo info =
-        platform::TypeBuilder<P>("ImpossibleParkingLot").field("controls", &P::controls).build();
+    platform::TypeInfo info = platform::TypeBuilder<P>("ImpossibleParkingLot")
+                                  .field("controls", &P::controls)
+                                  .scalarRead("CFS", &P::count)
+                                  .build();
     // A sequence, so it starts rather than runs.
     info.operations.push_back({"Wait", platform::OperationInfo::Argument::None,
                                [](platform::Component& c, std::string_view) {
                                  auto& zone = static_cast<P&>(c);
                                  zone.startSequence(zone.Wait());
                                }});
-    info.scalars.push_back(
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;
@@ -60,23 +57,9 @@ void ImpossibleParkingLot::complete() {
     return;
   }
   completed_ = true;
-  GameObject* car = engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    log.write("ImpossibleParkingLot: no rigid body on an active \"Player\"; the car is not frozen");
-  if (controls != nullptr)
-    controls->setActive(false);
-  else
-    log.write("ImpossibleParkingLot: controls is not set; step skipped");
-  GameObject* ui = engine().findWithTag("UI");
-  GameObject* panel = ui != nullptr ? ui->child(kCompletePanel) : nullptr;
-  if (panel != nullptr)
-    panel->setActive(true);
-  else
-    log.write(ui == nullptr ? "ImpossibleParkingLot: no active object tagged \"UI\"; step skipped"
-                            : "ImpossibleParkingLot: the \"UI\" root has no child 0; step skipped");
+  LevelRun::freezePlayer(*this);
+  platform::showOrLog(*this, controls, false, "controls");
+  LevelRun::showResultPanel(*this, LevelRun::kCompletePanel);
 
   const int n = playedLevel(*this);
   payWithStars(*this, keys::ModeStunt, n, kReward, keys::StuntLevelPrefix,

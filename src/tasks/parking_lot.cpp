@@ -3,13 +3,16 @@
 #include <string>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "level/level_scoring.h"
 #include "level/played_level.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/store/settings.h"
 #include "platform/ui/image.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 #include "tasks/parking_wheel_count.h"
 
@@ -18,7 +21,6 @@ namespace vondra {
 using platform::GameObject;
 
 namespace {
-constexpr int kCompletePanel = 0;
 
 // Moves the fill one step towards the count: the first matching row wins; other counts leave it.
 float stepped(float count, float fill) {
@@ -34,12 +36,6 @@ float stepped(float count, float fill) {
   return fill;
 }
 
-void setShown(platform::DebugLog& log, GameObject* object, bool shown, const char* field) {
-  if (object != nullptr)
-    object->setActive(shown);
-  else
-    log.write(std::string("ParkingLot: ") + field + " is not set; step skipped");
-}
 }  // namespace
 
 const platform::TypeInfo& ParkingLot::staticType() {
@@ -52,15 +48,10 @@ const platform::TypeInfo& ParkingLot::staticType() {
                                   .field("progress", &P::progress)
                                   .field("FullImage", &P::FullImage)
                                   .field("firework", &P::firework)
+                                  .scalarRead("CFS", &P::count)
                                   .scalar("stay", &P::stay)
                                   .scalar("exit", &P::exit)
                                   .build();
-    // Private, so no member pointer: scripts still read the count.
-    info.scalars.insert(
-        info.scalars.begin(),
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;
@@ -75,10 +66,8 @@ void ParkingLot::onTriggerExit(platform::Collider& other) {
 }
 
 void ParkingLot::onUpdate() {
-  platform::DebugLog& log = engine().log();
   if (progress == nullptr) {
-    if (!warnedProgress_) log.write("ParkingLot: progress is not set; the bay does nothing");
-    warnedProgress_ = true;
+    said_.write(*this, "progress is not set; the bay does nothing");
     return;
   }
   progress->setFillAmount(stepped(CFS, progress->fillAmount()));
@@ -94,23 +83,16 @@ void ParkingLot::onUpdate() {
 }
 
 void ParkingLot::complete() {
-  platform::DebugLog& log = engine().log();
   if (!LevelOutcome::complete()) {
     // The bar may stay full for many frames: say it once.
-    if (!warnedRefused_) log.write("ParkingLot: the level is already over; no completion");
-    warnedRefused_ = true;
+    said_.write(*this, "the level is already over; no completion");
     return;
   }
-  GameObject* car = engine().findWithTag("Player");
-  auto* body = car != nullptr ? car->getComponentInParent<platform::Rigidbody>() : nullptr;
-  if (body != nullptr)
-    body->isKinematic = true;
-  else
-    log.write("ParkingLot: no rigid body on an active \"Player\"; the car is not frozen");
-  setShown(log, controls, false, "controls");
-  setShown(log, FullImage, false, "FullImage");
-  setShown(log, drvCamer, false, "drvCamer");
-  setShown(log, firework, true, "firework");
+  LevelRun::freezePlayer(*this);
+  platform::showOrLog(*this, controls, false, "controls");
+  platform::showOrLog(*this, FullImage, false, "FullImage");
+  platform::showOrLog(*this, drvCamer, false, "drvCamer");
+  platform::showOrLog(*this, firework, true, "firework");
   invoke("acitve", kPanelDelay);
 
   const int n = playedLevel(*this);
@@ -118,18 +100,11 @@ void ParkingLot::complete() {
                runningLevelResult(*this, &gameObject()));
   TimeController::parktest = true;
   CFS = 0.0f;
-  log.write("hello");
+  engine().log().write("hello");
 }
 
 void ParkingLot::acitve() {
-  GameObject* ui = engine().findWithTag("UI");
-  GameObject* panel = ui != nullptr ? ui->child(kCompletePanel) : nullptr;
-  if (panel != nullptr)
-    panel->setActive(true);
-  else
-    engine().log().write(ui == nullptr
-                             ? "ParkingLot: no active object tagged \"UI\"; step skipped"
-                             : "ParkingLot: the \"UI\" root has no child 0; step skipped");
+  LevelRun::showResultPanel(*this, LevelRun::kCompletePanel);
 }
 
 }  // namespace vondra

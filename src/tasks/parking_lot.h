@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class Image;
@@ -39,8 +40,7 @@ class ParkingLot : public platform::Component {
   void complete();
 
   float CFS = 0.0f;
-  bool warnedProgress_ = false;
-  bool warnedRefused_ = false;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

@@ -13,14 +13,10 @@ const platform::TypeInfo& ParkingLot1::staticType() {
     platform::TypeInfo info = platform::TypeBuilder<P>("ParkingLot1")
                                   .field("progress", &P::progress)
                                   .field("FullImage", &P::FullImage)
+                                  .scalarRead("CFS", &P::count)
                                   .scalar("stay", &P::stay)
                                   .scalar("exit", &P::exit)
                                   .build();
-    info.scalars.insert(
-        info.scalars.begin(),
-        {"CFS", platform::ScalarFieldInfo::Kind::Float, [](const platform::Component& c) {
-           return static_cast<double>(static_cast<const P&>(c).count());
-         }});
     return info;
   }();
   return type;
@@ -36,8 +32,7 @@ void ParkingLot1::onTriggerExit(platform::Collider& other) {
 
 void ParkingLot1::onUpdate() {
   if (progress == nullptr) {
-    if (!warnedProgress_) engine().log().write("ParkingLot1: progress is not set; no bar shown");
-    warnedProgress_ = true;
+    said_.write(*this, "progress is not set; no bar shown");
   } else {
     progress->setFillAmount(CFS);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 class Image;
@@ -25,7 +26,7 @@ class ParkingLot1 : public platform::Component {
 
  private:
   float CFS = 0.0f;
-  bool warnedProgress_ = false;
+  platform::OneTimeLog said_;
 };
 
 }  // namespace vondra

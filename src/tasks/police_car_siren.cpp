@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/physics/collider.h"
 
 namespace vondra {
@@ -18,7 +19,7 @@ void PoliceCarSiren::onTriggerEnter(platform::Collider& other) {
   if (siren != nullptr)
     siren->play();
   else
-    engine().log().write("PoliceCarSiren: siren is not set; step skipped");
+    platform::logUnset(*this, "siren");
 }
 
 void PoliceCarSiren::onTriggerExit(platform::Collider& other) {
@@ -26,7 +27,7 @@ void PoliceCarSiren::onTriggerExit(platform::Collider& other) {
   if (siren != nullptr)
     siren->stop();
   else
-    engine().log().write("PoliceCarSiren: siren is not set; step skipped");
+    platform::logUnset(*this, "siren");
 }
 
 }  // namespace vondra

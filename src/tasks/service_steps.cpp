@@ -4,22 +4,10 @@
 
 namespace vondra::service {
 
-void skipped(platform::Component& owner, std::string_view what) {
-  owner.engine().log().write(owner.typeInfo().name + ": " + std::string(what) + "; step skipped");
-}
-
-void setShown(platform::Component& owner, platform::GameObject* object, bool shown,
-              std::string_view field) {
-  if (object != nullptr)
-    object->setActive(shown);
-  else
-    skipped(owner, std::string(field) + " is not set");
-}
-
 void placeAt(platform::Component& owner, const platform::GameObject* marker,
              std::string_view field) {
   if (marker == nullptr) {
-    skipped(owner, std::string(field) + " is not set");
+    platform::logUnset(owner, field);
     return;
   }
   platform::Transform& place = owner.transform();
@@ -31,7 +19,7 @@ void setFrozen(platform::Component& owner, bool frozen) {
   if (auto* body = owner.getComponent<platform::Rigidbody>())
     body->isKinematic = frozen;
   else
-    skipped(owner, "no rigid body on " + owner.gameObject().name);
+    platform::logSkipped(owner, "no rigid body on " + owner.gameObject().name);
 }
 
 void setEnabled(platform::Component& owner, platform::Component* component, bool enabled,
@@ -39,7 +27,7 @@ void setEnabled(platform::Component& owner, platform::Component* component, bool
   if (component != nullptr)
     component->setEnabled(enabled);
   else
-    skipped(owner, std::string(field) + " is not set");
+    platform::logUnset(owner, field);
 }
 
 }  // namespace vondra::service

@@ -36,9 +36,9 @@ const platform::TypeInfo& TireShop::staticType() {
 }
 
 void TireShop::onStart() {
-  service::setShown(*this, Tire1, false, "Tire1");
-  service::setShown(*this, Tire2, false, "Tire2");
-  service::setShown(*this, TireShop1, false, "TireShop1");
+  platform::showOrLog(*this, Tire1, false, "Tire1");
+  platform::showOrLog(*this, Tire2, false, "Tire2");
+  platform::showOrLog(*this, TireShop1, false, "TireShop1");
 }
 
 void TireShop::onCollisionEnter(platform::Collision& collision) {
@@ -47,18 +47,18 @@ void TireShop::onCollisionEnter(platform::Collision& collision) {
   if (auto* body = getComponent<platform::Rigidbody>())
     body->velocity = platform::Vec3{0.0f};
   else
-    service::skipped(*this, "no rigid body on " + gameObject().name);
-  service::setShown(*this, Controls, false, "Controls");
-  service::setShown(*this, TireShop1, true, "TireShop1");
+    platform::logSkipped(*this, "no rigid body on " + gameObject().name);
+  platform::showOrLog(*this, Controls, false, "Controls");
+  platform::showOrLog(*this, TireShop1, true, "TireShop1");
   startSequence(position());
   startSequence(standa());
-  service::setShown(*this, tirepoint, false, "tirepoint");
+  platform::showOrLog(*this, tirepoint, false, "tirepoint");
   startSequence(TireChange());
 }
 
 Sequence TireShop::position() {
   co_await platform::nextFrame();
-  service::setShown(*this, tirepoint, false, "tirepoint");
+  platform::showOrLog(*this, tirepoint, false, "tirepoint");
   service::placeAt(*this, CarPos, "CarPos");
   if (dummies != nullptr) dummies->setActive(true);
 }
@@ -72,23 +72,23 @@ Sequence TireShop::standa() {
 
 Sequence TireShop::TireChange() {
   co_await platform::wait(5.0f);
-  service::setShown(*this, Tire2, true, "Tire2");
-  service::setShown(*this, Tire1, true, "Tire1");
-  service::setShown(*this, TireCar, false, "TireCar");
+  platform::showOrLog(*this, Tire2, true, "Tire2");
+  platform::showOrLog(*this, Tire1, true, "Tire1");
+  platform::showOrLog(*this, TireCar, false, "TireCar");
   setBool(changer1, "Changebool1", "changer1");
   setBool(changer, "Changebool1", "changer");
   co_await platform::wait(7.0f);
   setBool(changer, "Changebool2", "changer");
   setBool(changer1, "Changebool2", "changer1");
   co_await platform::wait(9.0f);
-  service::setShown(*this, Tire1, false, "Tire1");
-  service::setShown(*this, TireCar, true, "TireCar");
-  service::setShown(*this, Tire2, false, "Tire2");
+  platform::showOrLog(*this, Tire1, false, "Tire1");
+  platform::showOrLog(*this, TireCar, true, "TireCar");
+  platform::showOrLog(*this, Tire2, false, "Tire2");
   setBool(changer, "Changebool3", "changer");
   setBool(changer1, "Changebool3", "changer1");
   co_await platform::wait(5.0f);
   setBool(stand, "TireChange", "stand");
-  service::setShown(*this, TireShop1, false, "TireShop1");
+  platform::showOrLog(*this, TireShop1, false, "TireShop1");
   // A level that ended meanwhile (the clock ran out) keeps its panel: no driving controls and no
   // message to go and park over it.
   if (!LevelOutcome::isPlaying()) {
@@ -96,20 +96,20 @@ Sequence TireShop::TireChange() {
         "TireShop: the level is over; the end of the tire change leaves the car as it is");
     co_return;
   }
-  service::setShown(*this, Controls, true, "Controls");
+  platform::showOrLog(*this, Controls, true, "Controls");
   startSequence(Gpark());
 }
 
 Sequence TireShop::Gpark() {
-  service::setShown(*this, gopark, true, "gopark");
+  platform::showOrLog(*this, gopark, true, "gopark");
   co_await platform::wait(3.0f);
-  service::setShown(*this, gopark, false, "gopark");
+  platform::showOrLog(*this, gopark, false, "gopark");
 }
 
 platform::Animator* TireShop::animatorOf(platform::GameObject* machine, const char* field) {
   Animator* animator = machine != nullptr ? machine->getComponent<Animator>() : nullptr;
   if (animator == nullptr)
-    service::skipped(
+    platform::logSkipped(
         *this, std::string(field) + (machine == nullptr ? " is not set" : " has no Animator"));
   return animator;
 }

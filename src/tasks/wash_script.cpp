@@ -41,32 +41,32 @@ Sequence washScript::entered(platform::Handle<platform::Component> other) {
   // The name is read after the wait; the collider may be gone by then.
   platform::Component* collider = other.get();
   if (collider == nullptr) {
-    service::skipped(*this, "the entering collider is gone");
+    platform::logSkipped(*this, "the entering collider is gone");
     co_return;
   }
   if (collider->gameObject().name != "Player") co_return;
   engine().log().write("check");
-  service::setShown(*this, rain, false, "rain");
-  service::setShown(*this, waterpoint, true, "waterpoint");
-  service::setShown(*this, soappoint, false, "soappoint");
-  service::setShown(*this, controls, false, "controls");
+  platform::showOrLog(*this, rain, false, "rain");
+  platform::showOrLog(*this, waterpoint, true, "waterpoint");
+  platform::showOrLog(*this, soappoint, false, "soappoint");
+  platform::showOrLog(*this, controls, false, "controls");
   service::placeAt(*this, carpos, "carpos");
   startSequence(soap());
 }
 
 Sequence washScript::soap() {
   engine().log().write("check2");
-  service::setShown(*this, water, true, "water");
+  platform::showOrLog(*this, water, true, "water");
   service::setEnabled(*this, cam1, false, "cam1");
   service::setEnabled(*this, cam2, true, "cam2");
   service::setFrozen(*this, true);
   service::setEnabledByName<Animation>(*this, kMachinery, true);
   co_await platform::wait(4.0f);
-  service::setShown(*this, water, false, "water");
+  platform::showOrLog(*this, water, false, "water");
   if (bodymaterial != nullptr)
     bodymaterial->mainTexture = soaptexture;
   else
-    service::skipped(*this, "bodymaterial is not set");
+    platform::logSkipped(*this, "bodymaterial is not set");
   service::setEnabledByName<Animation>(*this, kMachinery, false);
   iswashed = true;
   service::setFrozen(*this, false);

@@ -16,7 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/store/settings.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 
 namespace vondra::ads_test {
 

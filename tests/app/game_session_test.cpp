@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/runner.h"
+#include "app/program/runner.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/device/device.h"

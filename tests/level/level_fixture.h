@@ -20,6 +20,8 @@
 #include "level/game_play.h"
 #include "level/level_fail.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
+#include "level/time_controller.h"
 #include "menu/ui_manager.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/analytics/local_analytics.h"
@@ -35,8 +37,7 @@
 #include "platform/ui/image.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "race/time_controller.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra::level_test {
@@ -63,11 +64,7 @@ struct LevelLayout {
 // Class-wide values other tests may have left set.
 inline void resetClassWide() {
   GamePlay::env = false;
-  LevelFail::fail = false;
-  LevelOutcome::reset();
-  TimeController::isTimeOver = false;
-  TimeController::isGamePaused = false;
-  TimeController::parktest = false;
+  LevelRun::resetForNewLevel();
   UI_Manager::Trialbool = false;
   platform::SteeringInput::mode = platform::SteeringMode::Buttons;
 }

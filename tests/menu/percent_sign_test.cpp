@@ -1,4 +1,4 @@
-#include "scenes/main_menu/percent_sign.h"
+#include "scenes/widgets/percent_sign.h"
 
 #include <gtest/gtest.h>
 

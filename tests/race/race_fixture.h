@@ -18,6 +18,7 @@
 #include "ads/ads_event_executor.h"
 #include "ads/ads_manager.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/audio/audio_source.h"
@@ -34,7 +35,7 @@
 #include "race/levelfail_panel.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 #include "state/analytics_reporter.h"
 #include "state/stored_keys.h"
 
@@ -63,7 +64,7 @@ class RaceFixture : public ::testing::Test {
     AdsEventExecutor::adEventsQueue.clear();
     AdsEventExecutor::adEventsQueueEmpty = true;
     // Class-wide values another test may have left set.
-    LevelOutcome::reset();
+    LevelRun::resetForNewLevel();
     RaceGamePlay::instance = nullptr;
     levelstart::instance = nullptr;
     platform::SteeringInput::mode = platform::SteeringMode::Buttons;

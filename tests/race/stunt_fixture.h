@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "level/hit_limit.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
+#include "level/time_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider.h"
@@ -25,10 +28,8 @@
 #include "race/coin_collect.h"
 #include "race/gravity_activator.h"
 #include "race/stunt_counter.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 #include "tasks/indicator.h"
-#include "tasks/level.h"
 
 namespace vondra::race_test {
 
@@ -49,10 +50,7 @@ class StuntFixture : public ::testing::Test {
 
   StuntFixture() {
     engine.setSettings(settings.get());
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    CheckpointController::currentcheckpoint = 0;
-    level::hitcount = 0;
+    LevelRun::resetForNewLevel();
   }
 
   // Builds the track and runs its first frame, in which its components start.

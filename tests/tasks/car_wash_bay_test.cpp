@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_run.h"
 #include "service_fixture.h"
 #include "support/case_name.h"
 
@@ -172,7 +173,7 @@ TEST_F(CarWashBay, PausingFreezesTheWash) {
 TEST_F(CarWashBay, TheExitDoesNotReleaseTheCarOnceTheLevelIsOver) {
   for (const bool completed : {false, true}) {
     SCOPED_TRACE(completed ? "completed" : "failed");
-    LevelOutcome::reset();
+    LevelRun::resetForNewLevel();
     start();
     mark();
     enter("soappoint");

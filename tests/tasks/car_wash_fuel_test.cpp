@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "level/level_run.h"
 #include "service_fixture.h"
 
 namespace vondra::tasks_test {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FuelRoutes,
 TEST_F(CarWashFuel, NothingReleasesTheCarOnceTheLevelIsOver) {
   for (const bool completed : {true, false}) {
     SCOPED_TRACE(completed ? "completed" : "failed");
-    LevelOutcome::reset();
+    LevelRun::resetForNewLevel();
     level("2");
     start();
     mark();

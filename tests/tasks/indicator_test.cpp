@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "guidance_fixture.h"
+#include "level/hit_limit.h"
+#include "level/level_run.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "tasks/level.h"
 
 namespace vondra::tasks_test {
 namespace {
@@ -22,14 +23,11 @@ using platform::GameObject;
 class IndicatorTest : public GuidanceFixture {
  protected:
   IndicatorTest() {
+    LevelRun::resetForNewLevel();
     indicator::leftcheckIndicator = true;  // a start clears them
     indicator::rightcheckindicator = true;
-    level::hitcount = 0;
   }
-  ~IndicatorTest() override {
-    indicator::leftcheckIndicator = indicator::rightcheckindicator = false;
-    level::hitcount = 0;
-  }
+  ~IndicatorTest() override { LevelRun::resetForNewLevel(); }
 
   void start(int score = 0) {
     settings->setInt(keys::Score, score);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "level/hit_limit.h"
+#include "level/level_run.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
@@ -12,7 +14,6 @@
 #include "scenes/cars/drivable_car.h"
 #include "support/physics_world.h"
 #include "tasks/indicator.h"
-#include "tasks/level.h"
 
 namespace vondra {
 namespace {
@@ -28,10 +29,10 @@ struct Crash {
 
 class CrashIntoABlock : public ::testing::Test {
  protected:
-  ~CrashIntoABlock() override { level::hitcount = 0; }
+  ~CrashIntoABlock() override { LevelRun::resetForNewLevel(); }
 
   void load(const Crash& crash) {
-    level::hitcount = 0;
+    LevelRun::resetForNewLevel();
     world = std::make_unique<testing::PhysicsWorld>();
     world->load([&](platform::Scene& s) {
       testing::addGround(s);

@@ -14,13 +14,14 @@
 #include <string_view>
 
 #include "level/level_outcome.h"
+#include "level/level_run.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatcher.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
-#include "race/time_controller.h"
 #include "state/stored_keys.h"
 #include "tasks/parking_bay.h"
 #include "tasks/parking_impossible_lot.h"
@@ -44,17 +45,10 @@ class ParkingFixture : public ::testing::Test {
  protected:
   ParkingFixture() {
     engine.setSettings(settings.get());
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    TimeController::parktest = false;
+    LevelRun::resetForNewLevel();
     Parking::Success = true;  // a start clears it
   }
-  ~ParkingFixture() override {
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
-    TimeController::parktest = false;
-    Parking::Success = false;
-  }
+  ~ParkingFixture() override { LevelRun::resetForNewLevel(); }
 
   void start(std::string_view storedLevel = "3") {
     settings->setString(keys::Level, std::string(storedLevel));

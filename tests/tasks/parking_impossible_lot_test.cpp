@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/level_run.h"
 #include "parking_fixture.h"
 
 namespace vondra::tasks_test {
@@ -61,8 +62,7 @@ TEST_F(ImpossibleParkingLotTest, AFailureInsideTheWaitPaysNothing) {
     EXPECT_FALSE(shown(completePanel()));
     EXPECT_FALSE(TimeController::parktest);
     EXPECT_FALSE(settings->hasKey("StuntLevel4"));
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
+    LevelRun::resetForNewLevel();
   }
   EXPECT_EQ(log.count("ImpossibleParkingLot: the level is already over; no completion"), 2u);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "level/level_run.h"
 #include "parking_fixture.h"
 
 namespace vondra::tasks_test {
@@ -128,8 +129,7 @@ TEST_F(ParkingLotTest, AFullBarAfterTheLevelEndedPaysNothing) {
     EXPECT_FALSE(TimeController::parktest);
     // Said once, not once a frame.
     EXPECT_EQ(log.count("the level is already over"), c.refusals);
-    LevelOutcome::reset();
-    TimeController::isTimeOver = false;
+    LevelRun::resetForNewLevel();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "garage/frame_spinners.h"
 #include "level/game_play.h"
 #include "level/level_outcome.h"
+#include "level/level_run.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -41,11 +42,11 @@ class ServiceFixture : public ::testing::Test {
   ServiceFixture() {
     engine.setSettings(settings.get());
     GamePlay::env = false;
-    LevelOutcome::reset();
+    LevelRun::resetForNewLevel();
   }
   ~ServiceFixture() override {
     GamePlay::env = false;
-    LevelOutcome::reset();
+    LevelRun::resetForNewLevel();
   }
 
   // Builds the scene and runs its first frame, in which the car's components start.

@@ -25,7 +25,6 @@ class OcclusionBuffer {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  float depthAt(int x, int y) const { return depth_[static_cast<std::size_t>(y * width_ + x)]; }
 
  private:
   int width_;

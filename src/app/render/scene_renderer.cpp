@@ -27,6 +27,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/ui/inset_camera.h"
 #include "platform/ui/ui_rect.h"
 
 namespace vondra::app {
@@ -341,10 +342,6 @@ void SceneRenderer::shutdown() {
   s.ready = false;
 }
 
-SceneRenderer::Stats SceneRenderer::lastStats() const {
-  return state_->stats;
-}
-
 const GlProgram* SceneRenderer::State::meshProgram(unsigned variant) {
   GlProgram& program = meshPrograms[variant];
   if (program.id() != 0) return &program;
@@ -497,7 +494,7 @@ void SceneRenderer::State::prepareInset(platform::Engine& engine) {
   Prepared& p = prepared;
   insetPlan.instances.clear();
   insetPlan.batches.clear();
-  platform::Camera* lens = platform::Camera::inset(engine);
+  platform::Camera* lens = platform::insetCamera(engine);
   if (lens == nullptr) return;
   const platform::UiRect::Rect rect = platform::screenRectOf(
       *lens->viewport, {static_cast<float>(p.width), static_cast<float>(p.height)});

@@ -40,7 +40,6 @@ class SceneRenderer {
     int instances = 0;      // mesh instances the camera pass drew (after culling)
     int shadowCasters = 0;  // mesh instances drawn into the shadow map
   };
-  Stats lastStats() const;
 
  private:
   struct State;

@@ -51,8 +51,6 @@ class UiRenderer {
   // Outlines the selected element, for players moving through the interface with keys or a
   // controller. Off by default.
   void setHighlightSelection(bool on) { highlightSelection_ = on; }
-  // A full-screen test ad covers the game (as of the last frame drawn).
-  bool adCovering() const { return ads_.covering(); }
   bool usesFontFile() const { return fonts_.usesFontFile(); }
 
  private:

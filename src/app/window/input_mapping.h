@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace vondra::app {
 

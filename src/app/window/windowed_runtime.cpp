@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "app/audio/clip_synth.h"
+#include "app/exit_codes.h"
 #include "app/game_session.h"
-#include "app/runner.h"
 #include "app/window/frame_stats.h"
 #include "app/window/framebuffer_capture.h"
 #include "app/window/game_controllers.h"

@@ -29,7 +29,6 @@ class AudioSource : public Component {
   void pause();
   void unPause();
   bool isPlaying() const { return playing_ && !paused_; }
-  bool isPaused() const { return playing_ && paused_; }
 
   void onEnable() override;
   void onDisable() override;

@@ -15,12 +15,12 @@
 #include "platform/core/component.h"
 #include "platform/core/debug_log.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/math.h"
 #include "platform/core/moved_objects.h"
 #include "platform/core/scene.h"
 #include "platform/core/sequence.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 
 namespace vondra::platform {
 
@@ -211,7 +211,6 @@ class Engine {
       logFailure(component, what);
     }
   }
-  bool inFrame() const { return inFrame_; }
   // How many components the onUpdate / onLateUpdate walks visit (released ones included until
   // step 7 frees them).
   std::size_t updateWalkLength() const { return updaters_.size(); }

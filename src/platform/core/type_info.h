@@ -166,11 +166,7 @@ class TypeBuilder {
   // A float, int or bool member (any arithmetic type), read as a double.
   template <class U>
   TypeBuilder& scalar(std::string name, U T::*member) {
-    static_assert(std::is_arithmetic_v<U>, "scalar fields are numbers or bools");
-    using Kind = ScalarFieldInfo::Kind;
-    const Kind kind = std::is_same_v<U, bool> ? Kind::Bool
-                      : std::is_integral_v<U> ? Kind::Int
-                                              : Kind::Float;
+    const ScalarFieldInfo::Kind kind = scalarKind<U>();
     auto get = [member](const Component& c) {
       return static_cast<double>(static_cast<const T&>(c).*member);
     };
@@ -178,9 +174,36 @@ class TypeBuilder {
     return *this;
   }
 
+  // A class-wide number or switch (a static member): no member pointer reaches it, and scripts
+  // read it like the others.
+  template <class U>
+  TypeBuilder& classWide(std::string name, const U& value) {
+    info_.scalars.push_back(
+        ScalarFieldInfo{std::move(name), scalarKind<U>(),
+                        [&value](const Component&) { return static_cast<double>(value); }});
+    return *this;
+  }
+
+  // A private number or switch, read through the component's own const accessor.
+  template <class U>
+  TypeBuilder& scalarRead(std::string name, U (T::*read)() const) {
+    info_.scalars.push_back(
+        ScalarFieldInfo{std::move(name), scalarKind<U>(), [read](const Component& c) {
+                          return static_cast<double>((static_cast<const T&>(c).*read)());
+                        }});
+    return *this;
+  }
+
   TypeInfo build() { return std::move(info_); }
 
  private:
+  template <class U>
+  static constexpr ScalarFieldInfo::Kind scalarKind() {
+    static_assert(std::is_arithmetic_v<U>, "scalar fields are numbers or bools");
+    using Kind = ScalarFieldInfo::Kind;
+    return std::is_same_v<U, bool> ? Kind::Bool : std::is_integral_v<U> ? Kind::Int : Kind::Float;
+  }
+
   TypeBuilder& add(std::string name, OperationInfo::Argument argument,
                    std::function<void(Component&, std::string_view)> call) {
     info_.operations.push_back(OperationInfo{std::move(name), argument, std::move(call)});

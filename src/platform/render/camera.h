@@ -25,9 +25,8 @@ class Camera : public Component {
   // tagged "MainCamera" if there are any, else all of them; of these the highest depth, the
   // first made on a tie. Null when there is none.
   static Camera* main(const Engine& engine);
-  // The inset drawn over it: the first made enabled camera on an active object whose viewport
-  // is set and drawn (shown, its canvases on). Null when there is none.
-  static Camera* inset(const Engine& engine);
+  // The inset drawn over it is found by insetCamera (platform/ui/inset_camera.h): whether its
+  // viewport is drawn is the interface's to say.
 };
 
 }  // namespace vondra::platform

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/input/input.h"
+#include "platform/core/input.h"
 
 namespace vondra::platform {
 

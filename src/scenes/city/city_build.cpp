@@ -4,7 +4,7 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes::city_build {
 

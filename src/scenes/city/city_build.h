@@ -14,7 +14,7 @@
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_look.h"
 #include "scenes/city/city_textures.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes::city_build {
 

@@ -2,7 +2,7 @@
 
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

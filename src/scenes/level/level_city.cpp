@@ -2,7 +2,7 @@
 
 #include "garage/rotate.h"
 #include "scenes/city/city.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "level/game_play.h"
+#include "level/time_controller.h"
 #include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "race/time_controller.h"
 #include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

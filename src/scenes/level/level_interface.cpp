@@ -8,18 +8,18 @@
 #include "level/coin_label.h"
 #include "level/fail_reason_label.h"
 #include "level/game_play.h"
+#include "level/time_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "race/time_controller.h"
 #include "scenes/city/city_look.h"
 #include "scenes/level/level_panels.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/level_scene_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
 #include "scenes/widgets/complete_stars.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -10,9 +10,10 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/steering_input.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -40,9 +41,9 @@ const struct {
               {"Wheel", "Wheel", SteeringMode::SteeringWheel},
               {"Tilt", "Tilt", SteeringMode::Tilt}};
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kChoice{0.15f, 0.45f, 0.8f, 1.0f};
+using palette::kBlue;
+using palette::kGold;
+using palette::kWhite;
 const Color kChosen{0.95f, 0.6f, 0.1f, 1.0f};
 
 // ---- Building ----
@@ -51,8 +52,7 @@ const Color kChosen{0.95f, 0.6f, 0.1f, 1.0f};
 struct ChoiceRow {
   std::vector<platform::Image*> faces;
   void mark(std::size_t chosen) const {
-    for (std::size_t i = 0; i < faces.size(); ++i)
-      faces[i]->color = i == chosen ? kChosen : kChoice;
+    for (std::size_t i = 0; i < faces.size(); ++i) faces[i]->color = i == chosen ? kChosen : kBlue;
   }
 };
 

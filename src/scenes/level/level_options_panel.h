@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra {
 class set_controls;

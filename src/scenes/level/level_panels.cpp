@@ -8,10 +8,11 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "scenes/level/steering_wheel_face.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
 #include "scenes/widgets/button_stars.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -44,7 +45,7 @@ GameObject& colourButton(platform::Scene& scene, GameObject& parent, std::string
 
 namespace {
 
-const Color kCardFace{0.09f, 0.12f, 0.18f, 0.95f};
+using palette::kCard;
 
 // A full-screen panel over the level, whose shade takes the clicks on it: the level's own
 // buttons it dims behind it cannot be pressed through it.
@@ -59,9 +60,9 @@ GameObject& cardPanel(platform::Scene& scene, GameObject& parent, std::string na
                       std::string title, const Color& titleColor, float centreX, bool besideAd) {
   GameObject& panel = shadedPanel(scene, parent, std::move(name), kShade);
   // Its top just below the HUD row, whose coins a card beside the medium rectangle reaches.
-  block(scene, panel, "Card", {centreX, 406.0f}, {620.0f, 448.0f}, kCardFace);
+  block(scene, panel, "Card", {centreX, 406.0f}, {620.0f, 448.0f}, kCard);
   if (besideAd)
-    block(scene, panel, "SideCard", {centreX, 406.0f}, {620.0f, 448.0f}, kCardFace)
+    block(scene, panel, "SideCard", {centreX, 406.0f}, {620.0f, 448.0f}, kCard)
         .gameObject()
         .setActive(false);
   label(scene, panel, "Title", {centreX, 215.0f}, {580.0f, 70.0f}, std::move(title), 44.0f,

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "scenes/widgets/palette.h"
 
 namespace vondra::platform {
 class DrivingControls;
@@ -15,15 +16,8 @@ namespace vondra::scenes {
 // Interface pieces the level scenes and the racing scene both show, in the 1280 x 720
 // reference layout with positions as centres from the top-left corner.
 
-// The colours their panels are drawn in.
-namespace level_colours {
-inline const platform::Color kWhite{1.0f};
-inline const platform::Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-inline const platform::Color kShade{0.02f, 0.04f, 0.08f, 0.72f};  // behind a card
-inline const platform::Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};   // the way on
-inline const platform::Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};     // a choice
-inline const platform::Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};     // the way back
-}  // namespace level_colours
+// The colours their panels are drawn in: the interface's palette.
+namespace level_colours = palette;
 
 // A button with a rounded face of `face`.
 platform::GameObject& colourButton(platform::Scene& scene, platform::GameObject& parent,

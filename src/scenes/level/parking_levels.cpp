@@ -16,7 +16,7 @@
 #include "scenes/level/destination_beacon.h"
 #include "scenes/level/guide_destination.h"
 #include "scenes/level/parking_guide.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

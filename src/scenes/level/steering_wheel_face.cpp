@@ -3,8 +3,8 @@
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/vehicle/steering_wheel_turn.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/main_menu/soft_shapes.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/soft_shapes.h"
 
 namespace vondra::scenes {
 

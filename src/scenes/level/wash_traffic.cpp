@@ -11,7 +11,7 @@
 #include "scenes/cars/traffic_car.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_route.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "tasks/moving_arrows.h"
 #include "tasks/police_car_siren.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "tasks/ground_arrow.h"
 #include "tasks/look_at_destination.h"
 

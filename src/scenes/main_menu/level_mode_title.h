@@ -9,7 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
-#include "scenes/main_menu/menu_pictures.h"
+#include "scenes/widgets/menu_pictures.h"
 
 namespace vondra::platform {
 class Image;

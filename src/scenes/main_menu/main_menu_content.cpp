@@ -13,9 +13,9 @@
 #include "platform/ui/canvas.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 #include "state/analytics_reporter.h"
 
 namespace vondra::scenes {

@@ -15,10 +15,11 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/main_menu/meter_needle.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -28,8 +29,8 @@ using platform::GameObject;
 namespace {
 
 const Color kIntroBackground{0.05f, 0.07f, 0.12f, 1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
-const Color kWhite{1.0f};
+using palette::kAccent;
+using palette::kWhite;
 
 // The rev counter's scale, in thousands, and where its red band starts.
 constexpr int kScaleTop = 8;

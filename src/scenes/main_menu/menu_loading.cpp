@@ -7,8 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -17,8 +18,8 @@ using platform::GameObject;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kWhite;
 const Color kDark{0.03f, 0.04f, 0.08f, 1.0f};
 
 // A bar that fills over and over while the screen waits.

@@ -9,11 +9,12 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/build_list.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
+#include "state/scene_names.h"
 
 namespace vondra::scenes {
 
@@ -21,9 +22,9 @@ using platform::Color;
 using platform::GameObject;
 
 namespace {
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kGold;
+using palette::kWhite;
 }  // namespace
 
 void buildMainPanel(MenuParts& parts) {
@@ -41,7 +42,8 @@ void buildMainPanel(MenuParts& parts) {
   GameObject& profile = faceButton(scene, panel, "Profile", {160.0f, 560.0f}, {240.0f, 70.0f},
                                    "Profile", buttonFace(Color{0.2f, 0.45f, 0.8f, 1.0f}));
   platform::Engine* engine = &scene.engine();
-  profile.getComponent<platform::Button>()->bind([engine] { engine->loadScene(kProfile); });
+  profile.getComponent<platform::Button>()->bind(
+      [engine] { engine->loadScene(scene_names::kProfile); });
 
   const auto grey = buttonFace(Color{0.25f, 0.3f, 0.38f, 1.0f});
   const struct {

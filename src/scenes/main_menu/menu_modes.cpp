@@ -12,10 +12,11 @@
 #include "platform/ui/ui_rect.h"
 #include "scenes/main_menu/level_mode_title.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
 #include "scenes/widgets/button_stars.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {
@@ -26,8 +27,8 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kWhite;
 
 GameObject& buildModeSelection(MenuParts& parts) {
   platform::Scene& scene = parts.scene;

@@ -11,9 +11,10 @@
 #include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_model.h"
 #include "scenes/main_menu/menu_parts.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -23,9 +24,9 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
+using palette::kAccent;
+using palette::kGold;
+using palette::kWhite;
 // The cars turn their front three-quarters to the camera.
 constexpr float kCarYaw = 155.0f;
 constexpr Vec2 kSelectCentre{640.0f, 640.0f};

@@ -7,11 +7,11 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/minimap/minimap.h"
 #include "scenes/minimap/minimap_look.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/main_menu/soft_shapes.h"
+#include "scenes/widgets/soft_shapes.h"
 
 namespace vondra::scenes {
 

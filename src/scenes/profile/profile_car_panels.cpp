@@ -11,10 +11,11 @@
 #include "platform/ui/text.h"
 #include "scenes/cars/car_figures.h"
 #include "scenes/cars/car_paints.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -24,11 +25,11 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kAccent{0.96f, 0.55f, 0.1f, 1.0f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kGrey{0.4f, 0.4f, 0.45f, 1.0f};
+using palette::kAccent;
+using palette::kGold;
+using palette::kGreen;
+using palette::kPaleGrey;
+using palette::kWhite;
 const Color kArrow{0.2f, 0.22f, 0.28f, 0.9f};
 // Where the buy and select buttons stand, one in place of the other.
 constexpr Vec2 kChooseCentre{640.0f, 640.0f};
@@ -44,7 +45,7 @@ void buildNotEnoughCoins(ProfileParts& parts) {
   label(scene, box, "Hint", {280.0f, 130.0f}, {520.0f, 40.0f}, "Finish levels to earn coins", 22.0f,
         kWhite);
   bindButton(faceButton(scene, box, "Close", {280.0f, 220.0f}, {200.0f, 56.0f}, "Close",
-                        buttonFace(kGrey)),
+                        buttonFace(kPaleGrey)),
              parts.selection, "close_not_enough");
   panel.setActive(false);
   parts.selection.not_enogh_panel = &panel;
@@ -98,7 +99,7 @@ void buildCarSelection(ProfileParts& parts) {
   bindButton(choose, selection, "select_click");
   selection.play = &choose;
   bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
-                        buttonFace(kGrey)),
+                        buttonFace(kPaleGrey)),
              selection, "back_click");
   panel.setActive(false);
   parts.menu.Panel_car_selcetion = &panel;
@@ -173,7 +174,7 @@ void buildPaintGarage(ProfileParts& parts) {
       faceButton(scene, panel, "NextView", {660.0f, 650.0f}, {200.0f, 64.0f}, "View >", viewFace),
       *glide, "next");
   bindButton(faceButton(scene, panel, "Back", {110.0f, 650.0f}, {160.0f, 64.0f}, "Back",
-                        buttonFace(kGrey)),
+                        buttonFace(kPaleGrey)),
              garage, "click_back");
   panel.setActive(false);
   parts.menu.Panel_garage = &panel;

@@ -7,11 +7,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
-#include "scenes/ui_builder.h"
 #include "scenes/widgets/button_stars.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {
@@ -22,18 +23,18 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const Color kShade{0.02f, 0.04f, 0.08f, 0.7f};
-const Color kCard{0.09f, 0.12f, 0.18f, 0.95f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kGrey{0.4f, 0.4f, 0.45f, 1.0f};
+using palette::kBlue;
+using palette::kCard;
+using palette::kGold;
+using palette::kGreen;
+using palette::kMenuShade;
+using palette::kPaleGrey;
+using palette::kWhite;
 
 void buildSettings(ProfileParts& parts) {
   platform::Scene& scene = parts.scene;
   main_menu& menu = parts.menu;
-  GameObject& panel = menuPanel(scene, parts.overlay, "SettingPanel", kShade);
+  GameObject& panel = menuPanel(scene, parts.overlay, "SettingPanel", kMenuShade);
   GameObject& card =
       block(scene, panel, "Card", {640.0f, 360.0f}, {560.0f, 380.0f}, kCard).gameObject();
   label(scene, card, "Title", {280.0f, 50.0f}, {500.0f, 56.0f}, "SETTINGS", 40.0f, kGold);
@@ -67,7 +68,7 @@ void buildSettings(ProfileParts& parts) {
 void buildLevelSelection(ProfileParts& parts, int levelCount) {
   platform::Scene& scene = parts.scene;
   main_menu& menu = parts.menu;
-  GameObject& panel = menuPanel(scene, parts.canvas, "PanelLevelSelection", kShade);
+  GameObject& panel = menuPanel(scene, parts.canvas, "PanelLevelSelection", kMenuShade);
   // Titled below the banner strip, the levels in rows of six under the title.
   label(scene, panel, "Title", {640.0f, kHudRowY}, {800.0f, 60.0f}, "CHOOSE A LEVEL", 42.0f, kGold);
   const auto face = buttonFace(kBlue);
@@ -85,7 +86,7 @@ void buildLevelSelection(ProfileParts& parts, int levelCount) {
   label(scene, panel, "Hint", {640.0f, 530.0f}, {800.0f, 34.0f},
         "Finish a level to open the next one", 22.0f, kWhite);
   bindButton(faceButton(scene, panel, "Back", {90.0f, kHudRowY}, {140.0f, 56.0f}, "Back",
-                        buttonFace(kGrey)),
+                        buttonFace(kPaleGrey)),
              menu, "Level_selection_back");
   panel.setActive(false);
   menu.Panel_level_selection = &panel;

@@ -8,11 +8,12 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/profile/profile_parts.h"
 #include "scenes/profile/profile_pictures.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 
@@ -27,21 +28,21 @@ namespace {
 const char* const kGenders[] = {"Male", "Female"};
 constexpr int kNameCharacters = 16;
 
-const Color kWhite{1.0f};
-const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+using palette::kGold;
+using palette::kWhite;
 const Color kHint{1.0f, 0.35f, 0.3f, 1.0f};
-const Color kCard{0.09f, 0.12f, 0.18f, 0.95f};
-const Color kShade{0.02f, 0.04f, 0.08f, 0.7f};
-const Color kGreen{0.15f, 0.65f, 0.25f, 1.0f};
-const Color kBlue{0.15f, 0.45f, 0.8f, 1.0f};
-const Color kGrey{0.25f, 0.3f, 0.38f, 1.0f};
+using palette::kBlue;
+using palette::kCard;
+using palette::kGreen;
+using palette::kGrey;
+using palette::kMenuShade;
 
 // ---- Building ----
 
 void buildProfilePanel(ProfileParts& parts) {
   platform::Scene& scene = parts.scene;
   main_menu& menu = parts.menu;
-  GameObject& panel = menuPanel(scene, parts.canvas, "PanelProfile", kShade);
+  GameObject& panel = menuPanel(scene, parts.canvas, "PanelProfile", kMenuShade);
   GameObject& card =
       block(scene, panel, "Card", {640.0f, 380.0f}, {760.0f, 560.0f}, kCard).gameObject();
   label(scene, card, "Title", {380.0f, 50.0f}, {700.0f, 60.0f}, "CREATE YOUR DRIVER", 40.0f, kGold);
@@ -158,7 +159,7 @@ void buildMainPanel(ProfileParts& parts) {
 void buildPrivacyNotice(ProfileParts& parts) {
   platform::Scene& scene = parts.scene;
   main_menu& menu = parts.menu;
-  GameObject& notice = menuPanel(scene, parts.overlay, "Announcement", kShade);
+  GameObject& notice = menuPanel(scene, parts.overlay, "Announcement", kMenuShade);
   GameObject& card =
       block(scene, notice, "Card", {640.0f, 370.0f}, {700.0f, 420.0f}, kCard).gameObject();
   label(scene, card, "Title", {350.0f, 50.0f}, {640.0f, 56.0f}, "YOUR PRIVACY", 38.0f, kGold);

@@ -10,7 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/cars/car_paints.h"
 #include "scenes/profile/profile_parts.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

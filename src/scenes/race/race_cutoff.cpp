@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "level/clock_text.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
+#include "platform/core/step_log.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
-#include "race/clock_text.h"
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
-#include "race/race_step.h"
 #include "scenes/race/race_standings.h"
 
 namespace vondra::scenes {
@@ -37,8 +37,8 @@ void RaceCutoff::onUpdate() {
   const double now = engine().time().time;
   if (graceFrom_ < 0.0) {
     graceFrom_ = now;
-    raceLog(*this, "every opponent is home; the player has " +
-                       std::to_string(static_cast<int>(graceSeconds)) + " s to finish");
+    platform::logStep(*this, "every opponent is home; the player has " +
+                                 std::to_string(static_cast<int>(graceSeconds)) + " s to finish");
   }
   const double left = graceSeconds - (now - graceFrom_);
   if (noticeText != nullptr)
@@ -54,19 +54,19 @@ void RaceCutoff::endRace() {
   const int place = standings->crossed() + 1;
   const std::string placed =
       std::to_string(place) + placeSuffix(place) + " of " + std::to_string(standings->cars);
-  raceLog(*this, "the race is over; the player is placed " + placed);
+  platform::logStep(*this, "the race is over; the player is placed " + placed);
   if (overPlace != nullptr) overPlace->text = "You finished " + placed;
   if (RaceGamePlay* race = RaceGamePlay::instance) {
-    setShownOrLog(*this, race->DRVCanves, false, "RaceGamePlay.DRVCanves");
+    platform::showOrLog(*this, race->DRVCanves, false, "RaceGamePlay.DRVCanves");
     const auto shown = static_cast<std::size_t>(race->shownCar());
     GameObject* car = shown < race->Cars.size() ? race->Cars[shown] : nullptr;
     if (auto* controller = car != nullptr ? car->getComponent<platform::CarController>() : nullptr)
       controller->setEnabled(false);
   } else {
-    raceLog(*this, "no RaceGamePlay; the driving controls are not hidden");
+    platform::logStep(*this, "no RaceGamePlay; the driving controls are not hidden");
   }
   if (levelstart::instance != nullptr) levelstart::instance->setRaceSound(false);
-  setShownOrLog(*this, overPanel, true, "overPanel");
+  platform::showOrLog(*this, overPanel, true, "overPanel");
 }
 
 }  // namespace vondra::scenes

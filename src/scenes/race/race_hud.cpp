@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "level/clock_text.h"
 #include "level/level_outcome.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
-#include "race/clock_text.h"
 #include "race/race_game_play.h"
 #include "scenes/race/race_standings.h"
 

@@ -15,13 +15,13 @@
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
 #include "scenes/level/level_panels.h"
-#include "scenes/main_menu/menu_pictures.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/race/boost_switch.h"
 #include "scenes/race/race_levels.h"
 #include "scenes/race/race_scene_parts.h"
-#include "scenes/ui_builder.h"
 #include "scenes/widgets/complete_stars.h"
+#include "scenes/widgets/menu_pictures.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes {
 

@@ -11,7 +11,7 @@
 #include "scenes/cars/car_model.h"
 #include "scenes/cars/traffic_car.h"
 #include "scenes/city/city_layout.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/race/race_scene_parts.h"
 #include "scenes/race/race_textures.h"
 

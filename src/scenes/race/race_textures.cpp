@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 
@@ -14,7 +14,7 @@ using platform::Texture;
 
 namespace {
 
-const Color kWhite{0.96f, 0.96f, 0.94f, 1.0f};
+const Color kChequerWhite{0.96f, 0.96f, 0.94f, 1.0f};
 const Color kBlack{0.06f, 0.06f, 0.07f, 1.0f};
 const Color kRed{0.86f, 0.12f, 0.1f, 1.0f};
 
@@ -48,15 +48,15 @@ std::shared_ptr<Texture> chequeredTexture(int columns, int rows) {
   if (!texture) {
     constexpr int kSquare = 16;
     texture = paintedTexture(columns * kSquare, rows * kSquare, [](int x, int y) {
-      return ((x / kSquare) + (y / kSquare)) % 2 == 0 ? kWhite : kBlack;
+      return ((x / kSquare) + (y / kSquare)) % 2 == 0 ? kChequerWhite : kBlack;
     });
   }
   return texture;
 }
 
 std::shared_ptr<Texture> barrierStripesTexture() {
-  static const auto texture =
-      paintedTexture(128, 32, [](int x, int y) { return ((x + y) / 16) % 2 == 0 ? kRed : kWhite; });
+  static const auto texture = paintedTexture(
+      128, 32, [](int x, int y) { return ((x + y) / 16) % 2 == 0 ? kRed : kChequerWhite; });
   return texture;
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<Texture> bannerTexture(std::string_view word, const Color& groun
   constexpr int kEdge = 12;  // chequered band top and bottom
   texture = paintedTexture(kWidth, kHeight, [&](int x, int y) {
     if (y < kEdge || y >= kHeight - kEdge)
-      return ((x / kEdge) + (y / kEdge)) % 2 == 0 ? kWhite : kBlack;
+      return ((x / kEdge) + (y / kEdge)) % 2 == 0 ? kChequerWhite : kBlack;
     return ground;
   });
   // The letters, centred, each pixel of the glyph a block of `cell` texels.
@@ -86,7 +86,8 @@ std::shared_ptr<Texture> bannerTexture(std::string_view word, const Color& groun
         if (found->second[static_cast<std::size_t>(row)][col] != '#') continue;
         for (int dy = 0; dy < cell; ++dy)
           for (int dx = 0; dx < cell; ++dx)
-            texture->setPixel(left + (i * 6 + col) * cell + dx, top + row * cell + dy, kWhite);
+            texture->setPixel(left + (i * 6 + col) * cell + dx, top + row * cell + dy,
+                              kChequerWhite);
       }
   }
   return texture;

@@ -8,7 +8,7 @@
 #include "race/levelstart.h"
 #include "race/race_game_play.h"
 #include "scenes/city/city_layout.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/race/race_course.h"
 #include "scenes/race/race_cutoff.h"
 #include "scenes/race/race_guide.h"

@@ -10,7 +10,7 @@
 #include "platform/render/texture.h"
 #include "scenes/level/destination_beacon.h"
 #include "scenes/level/guide_destination.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/race/race_course.h"
 #include "scenes/race/race_guide.h"
 

@@ -5,7 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "scenes/city/city_layout.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
 

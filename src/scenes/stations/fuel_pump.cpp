@@ -2,7 +2,7 @@
 // stop zone beside it. The car comes in from the street at the lot's east side and passes the
 // pump heading west.
 
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
 

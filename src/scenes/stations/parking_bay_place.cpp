@@ -7,10 +7,10 @@
 
 #include "platform/render/glow.h"
 #include "platform/ui/image.h"
-#include "scenes/main_menu/menu_widgets.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
+#include "scenes/widgets/menu_widgets.h"
 #include "tasks/parking_lot.h"
 
 namespace vondra::scenes::stations {

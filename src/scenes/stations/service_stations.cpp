@@ -8,7 +8,7 @@
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "tasks/car_wash.h"
 #include "tasks/tire_shop.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/stations/service_stations.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::scenes::stations {
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/render/glow.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes::stations {
 

@@ -7,7 +7,7 @@
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/glow.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_motion.h"
 #include "scenes/stations/station_parts.h"

@@ -8,7 +8,7 @@
 #include "garage/frame_spinners.h"
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_effects.h"
 #include "scenes/stations/station_motion.h"

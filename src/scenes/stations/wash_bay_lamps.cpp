@@ -7,7 +7,7 @@
 #include "platform/render/glow.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes::stations {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/game_play.h"
+#include "level/hit_limit.h"
 #include "level/shown_with_level.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -11,13 +12,12 @@
 #include "platform/ui/text.h"
 #include "scenes/level/destination_beacon.h"
 #include "scenes/level/guide_destination.h"
-#include "scenes/main_menu/menu_widgets.h"
 #include "scenes/stunt/stunt_course.h"
 #include "scenes/stunt/stunt_guide.h"
 #include "scenes/stunt/stunt_props.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/ui_builder.h"
 #include "tasks/indicator.h"
-#include "tasks/level.h"
 
 namespace vondra::scenes {
 

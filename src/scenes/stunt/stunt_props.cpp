@@ -13,7 +13,7 @@
 #include "race/coin_collect.h"
 #include "race/gravity_activator.h"
 #include "race/stunt_counter.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "tasks/parking_impossible_lot.h"
 
 namespace vondra::scenes {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 
 namespace vondra::scenes {
 

@@ -11,7 +11,7 @@
 #include "level/fail_reasons.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/glow.h"
-#include "scenes/primitive_shapes.h"
+#include "scenes/parts/primitive_shapes.h"
 #include "scenes/stunt/stunt_textures.h"
 
 namespace vondra::scenes {

@@ -5,7 +5,7 @@
 #include "level/stars_panel.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "scenes/main_menu/menu_widgets.h"
+#include "scenes/widgets/menu_widgets.h"
 #include "scenes/widgets/star_row.h"
 
 namespace vondra::scenes {

@@ -5,7 +5,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/main_menu/soft_shapes.h"
+#include "scenes/widgets/soft_shapes.h"
 
 namespace vondra::scenes {
 

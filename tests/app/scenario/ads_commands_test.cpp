@@ -15,7 +15,7 @@
 #include "app/scenario/scenario_runner.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/core/engine.h"
-#include "scenes/ads_manager_object.h"
+#include "scenes/parts/ads_manager_object.h"
 #include "support/temp_dir.h"
 
 namespace vondra::app::scenario {

@@ -19,7 +19,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "scenes/startup_scene.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/ui_builder.h"
 #include "state/stored_keys.h"
 
 namespace vondra::app {

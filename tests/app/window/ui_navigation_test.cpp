@@ -12,7 +12,7 @@
 #include "platform/ui/selection.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/vehicle/car_controller.h"
-#include "scenes/ui_builder.h"
+#include "scenes/widgets/ui_builder.h"
 
 namespace vondra::app {
 namespace {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/core/one_time_log.h"
-#include "platform/core/unset_field.h"
+#include "platform/core/step_log.h"
 
 namespace vondra::platform {
 namespace {

@@ -7,12 +7,12 @@
 
 #include "app/game_session.h"
 #include "level/game_play.h"
+#include "level/time_controller.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings.h"
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/player_driver.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "race/time_controller.h"
 #include "state/analytics_reporter.h"
 #include "support/temp_dir.h"
 

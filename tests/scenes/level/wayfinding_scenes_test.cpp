@@ -14,6 +14,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/settings.h"
+#include "platform/ui/inset_camera.h"
 #include "scenes/level/destination_beacon.h"
 #include "scenes/minimap/minimap.h"
 #include "scenes/race/race_course.h"
@@ -81,7 +82,7 @@ TEST_F(Wayfinding, EveryModeLeadsTheCarsArrowToATargetUnderABeaconWithAMinimap) 
     EXPECT_EQ(beacons, 1) << "one column of light over the level's destination";
     ASSERT_EQ(engine().componentsOf<scenes::Minimap>().size(), 1u);
     // Headless: nothing of the map is drawn, so nothing of it is shown.
-    EXPECT_EQ(platform::Camera::inset(engine()), nullptr);
+    EXPECT_EQ(platform::insetCamera(engine()), nullptr);
   }
 }
 

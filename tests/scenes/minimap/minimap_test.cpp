@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/settings.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/inset_camera.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/level/destination_beacon.h"
 #include "state/stored_keys.h"
@@ -202,12 +203,12 @@ TEST_F(MinimapTest, TheChoiceIsStoredAndTakenUpByTheNextScene) {
   EXPECT_EQ(settings->getString(std::string(keys::Minimap), ""), "Off");
   EXPECT_FALSE(frame->activeSelf());
   EXPECT_FALSE(lens->enabled());
-  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  EXPECT_EQ(platform::insetCamera(engine), nullptr);
   settings->setString(std::string(keys::Minimap), "North");
   start();
   EXPECT_EQ(map->view(), Minimap::View::NorthUp);
   EXPECT_TRUE(overhead->northUp);
-  EXPECT_EQ(platform::Camera::inset(engine), lens);
+  EXPECT_EQ(platform::insetCamera(engine), lens);
   EXPECT_NE(platform::Camera::main(engine), lens) << "an inset is never the main camera";
 }
 
@@ -243,17 +244,17 @@ TEST(MinimapInset, IsDrawnOnlyWhileItsRectangleIsShownOnACanvasThatDraws) {
     lens->viewport = frame;
   });
   engine.frame(kFrame);
-  EXPECT_EQ(platform::Camera::inset(engine), lens);
+  EXPECT_EQ(platform::insetCamera(engine), lens);
   EXPECT_EQ(platform::Camera::main(engine)->gameObject().name, "Main")
       << "the inset is never the main camera, whatever its depth";
   canvas->setEnabled(false);  // a panel is up: the controls' canvas stops drawing
-  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  EXPECT_EQ(platform::insetCamera(engine), nullptr);
   canvas->setEnabled(true);
   frame->setActive(false);
-  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  EXPECT_EQ(platform::insetCamera(engine), nullptr);
   frame->setActive(true);
   lens->setEnabled(false);
-  EXPECT_EQ(platform::Camera::inset(engine), nullptr);
+  EXPECT_EQ(platform::insetCamera(engine), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// A game folder reaching into a scene builder.
+#include "scenes/kit.h"

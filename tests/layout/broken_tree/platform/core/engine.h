@@ -1,0 +1,2 @@
+// The engine layer reaching into the game.
+#include "level/clock.h"

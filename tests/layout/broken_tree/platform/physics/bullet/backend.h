@@ -1,0 +1,2 @@
+// The backend itself may read Bullet.
+#include <btBulletDynamicsCommon.h>

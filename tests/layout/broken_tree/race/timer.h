@@ -1,0 +1,2 @@
+// race/ and tasks/ include each other.
+#include "tasks/lot.h"

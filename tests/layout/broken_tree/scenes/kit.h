@@ -1,0 +1,2 @@
+// A scene builder.
+#include "level/clock.h"
