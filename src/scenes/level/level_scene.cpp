@@ -25,9 +25,9 @@
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/level/level_view.h"
 #include "scenes/level/rain_carry_over.h"
-#include "scenes/level/way_arrow.h"
-#include "scenes/minimap/minimap_build.h"
 #include "scenes/parts/ads_manager_object.h"
+#include "scenes/wayfinding/minimap_build.h"
+#include "scenes/wayfinding/way_arrow.h"
 #include "scenes/widgets/menu_widgets.h"
 #include "state/analytics_reporter.h"
 

@@ -13,10 +13,10 @@
 #include "platform/vehicle/auto_driver.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/cars/traffic_car.h"
-#include "scenes/level/destination_beacon.h"
-#include "scenes/level/guide_destination.h"
 #include "scenes/level/parking_guide.h"
 #include "scenes/parts/primitive_shapes.h"
+#include "scenes/wayfinding/destination_beacon.h"
+#include "scenes/wayfinding/guide_destination.h"
 
 namespace vondra::scenes {
 

@@ -7,12 +7,12 @@
 #include "level/game_play.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_route.h"
-#include "scenes/level/destination_beacon.h"
 #include "scenes/level/wash_destination.h"
 #include "scenes/level/wash_guide.h"
 #include "scenes/level/wash_traffic.h"
 #include "scenes/stations/service_stations.h"
 #include "scenes/stations/station_parts.h"
+#include "scenes/wayfinding/destination_beacon.h"
 #include "tasks/my_level_data.h"
 #include "tasks/my_level_script.h"
 

@@ -8,11 +8,11 @@
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
-#include "scenes/level/destination_beacon.h"
-#include "scenes/level/guide_destination.h"
 #include "scenes/parts/primitive_shapes.h"
 #include "scenes/race/race_course.h"
 #include "scenes/race/race_guide.h"
+#include "scenes/wayfinding/destination_beacon.h"
+#include "scenes/wayfinding/guide_destination.h"
 
 namespace vondra::scenes {
 

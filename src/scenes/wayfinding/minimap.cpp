@@ -1,4 +1,4 @@
-#include "scenes/minimap/minimap.h"
+#include "scenes/wayfinding/minimap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/store/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/level/destination_beacon.h"
+#include "scenes/wayfinding/destination_beacon.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {

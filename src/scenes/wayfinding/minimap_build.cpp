@@ -1,4 +1,4 @@
-#include "scenes/minimap/minimap_build.h"
+#include "scenes/wayfinding/minimap_build.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/minimap/minimap.h"
-#include "scenes/minimap/minimap_look.h"
+#include "scenes/wayfinding/minimap.h"
+#include "scenes/wayfinding/minimap_look.h"
 #include "scenes/widgets/menu_pictures.h"
 #include "scenes/widgets/menu_widgets.h"
 #include "scenes/widgets/ui_builder.h"

@@ -1,4 +1,4 @@
-#include "scenes/level/way_arrow.h"
+#include "scenes/wayfinding/way_arrow.h"
 
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"

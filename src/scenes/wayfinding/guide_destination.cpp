@@ -1,4 +1,4 @@
-#include "scenes/level/guide_destination.h"
+#include "scenes/wayfinding/guide_destination.h"
 
 #include "platform/vehicle/autopilot_guide.h"
 

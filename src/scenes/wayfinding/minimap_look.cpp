@@ -1,4 +1,4 @@
-#include "scenes/minimap/minimap_look.h"
+#include "scenes/wayfinding/minimap_look.h"
 
 #include <algorithm>
 #include <cmath>

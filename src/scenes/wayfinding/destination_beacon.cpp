@@ -1,4 +1,4 @@
-#include "scenes/level/destination_beacon.h"
+#include "scenes/wayfinding/destination_beacon.h"
 
 #include "platform/render/glow.h"
 #include "platform/render/mesh_renderer.h"

@@ -2,7 +2,7 @@
 // with what that camera shows, the icons of the car, the destination (on the rim when it is off
 // the map) and the opponents, the stored choice, and no minimap work when nothing is drawn.
 
-#include "scenes/minimap/minimap.h"
+#include "scenes/wayfinding/minimap.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/inset_camera.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/level/destination_beacon.h"
+#include "scenes/wayfinding/destination_beacon.h"
 #include "state/stored_keys.h"
 
 namespace vondra::scenes {
