@@ -61,6 +61,7 @@ TEST_P(WorldCache, MatchesAFreshProductAfterTheChange) {
   Chain c;
   GetParam().change(c);
   for (GameObject* o : {c.root, c.middle, c.leaf, c.other}) {
+    if (o == nullptr) continue;
     EXPECT_EQ(o->transform().localToWorld(), freshWorld(*o)) << GetParam().what << ": " << o->name;
     const Vec3 local = o->transform().localPosition;
     const Vec3 fresh =
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  c.leaf->setParent(c.other);
                  c.engine.destroy(*c.middle);
                  c.engine.frame(1.0f / 60.0f);
+                 c.middle = nullptr;  // freed: only the others are looked at
                  c.other->transform().localPosition = Vec3{0, 1, 0};
                }}));
 
