@@ -363,6 +363,21 @@ void checkpoint(Track& track) {
     addNote(track, {0.09 * n, 0.6, midiHz(notes[n]), 0.22f, Wave::Bell, 0.002, 0.1, 0.22});
 }
 
+// The parking sensors' beep and, in the last few centimetres, their held tone: a bright sine
+// with a little of its octave, as a car's sensors sound.
+void parkingBeep(Track& track, double seconds) {
+  addNote(track, {0.0, std::max(0.0, seconds - 0.02), 2350.0, 0.3f, Wave::Sine, 0.004, 0.015, 0.0});
+  addNote(track,
+          {0.0, std::max(0.0, seconds - 0.02), 4700.0, 0.05f, Wave::Sine, 0.004, 0.015, 0.0});
+}
+
+void parkingTone(std::vector<float>& out, int rate) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / rate;
+    out[i] = 0.3f * sine()(2350.0 * t) + 0.05f * sine()(4700.0 * t);
+  }
+}
+
 void softTone(Track& track, double seconds) {
   const double held = std::max(0.0, seconds - 0.35);
   addNote(track, {0.0, held, 330.0, 0.2f, Wave::Sine, 0.03, std::min(0.35, seconds), 0.0});
@@ -393,6 +408,8 @@ enum class Kind {
   Siren,
   Checkpoint,
   Coin,
+  ParkingBeep,
+  ParkingTone,
   Tone
 };
 
@@ -415,6 +432,8 @@ constexpr Sound kSounds[] = {
     {"siren", Kind::Siren, 4.0f},
     {"checkpoint", Kind::Checkpoint, 0.8f},
     {"coin", Kind::Coin, 0.45f},
+    {"parking beep", Kind::ParkingBeep, 0.09f},
+    {"parking tone", Kind::ParkingTone, 1.0f},
 };
 constexpr Sound kUnknown{"", Kind::Tone, 0.6f};
 
@@ -435,6 +454,7 @@ bool loops(Kind kind) {
     case Kind::Engine:
     case Kind::Water:
     case Kind::Siren:
+    case Kind::ParkingTone:
       return true;
     default:
       return false;
@@ -488,6 +508,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
     case Kind::Siren:
       return looped([&](std::vector<float>& out) { sirenWail(out, sampleRate, seconds); }, count,
                     sampleRate);
+    case Kind::ParkingTone:
+      return looped([&](std::vector<float>& out) { parkingTone(out, sampleRate); }, count,
+                    sampleRate);
     default:
       break;
   }
@@ -501,6 +524,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
       break;
     case Kind::Checkpoint:
       checkpoint(track);
+      break;
+    case Kind::ParkingBeep:
+      parkingBeep(track, seconds);
       break;
     default:
       softTone(track, seconds);

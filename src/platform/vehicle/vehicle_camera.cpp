@@ -21,6 +21,8 @@ const Vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kProbeHeadroom = 1.0f;
 // Metres a second backwards that mean the car reverses (and forwards that it no longer does).
 constexpr float kReverseSpeed = 0.5f;
+// Reversing, the view's middle drops this share of `lookHeight` towards the ground behind the car.
+constexpr float kReverseLookDown = 0.6f;
 
 bool finite(const Vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -135,7 +137,8 @@ void VehicleCamera::onLateUpdate() {
   // Ahead of the car with its speed; reversing, down at the ground behind it.
   const float ahead = std::clamp(speed * lookAheadSeconds, 0.0f, maxLookAhead);
   const float along = ahead + (-reverseLookBehind - ahead) * reversing_;
-  const Vec3 lookAt = focus - back * along + kUp * (lookHeight * (1.0f - reversing_));
+  const Vec3 lookAt =
+      focus - back * along + kUp * (lookHeight * (1.0f - kReverseLookDown * reversing_));
   const Vec3 wantedLook = lookAt - eye;
   // Right over the car, or nowhere to look along: the last view stays.
   if (distance <= 0.0f || !viewable(wantedLook)) {

@@ -36,8 +36,8 @@ class VehicleCamera : public Component {
   float minimumHeight = 0.5f;      // metres above the car and the ground
   float lookAheadSeconds = 0.35f;  // of the car's travel, looked ahead of it
   float maxLookAhead = 7.0f;       // metres
-  float reverseRise = 2.6f;        // metres higher while the car reverses
-  float reverseLookBehind = 3.0f;  // metres behind the car it looks at while reversing
+  float reverseRise = 2.2f;        // metres higher while the car reverses
+  float reverseLookBehind = 1.5f;  // metres behind the car it looks at while reversing
   float reverseSharpness = 3.0f;   // per second: how fast it goes to and from the reversing view
   bool keepInView = true;          // pull in front of what stands between the car and the eye
   OcclusionRules occlusion;

@@ -19,11 +19,13 @@
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_view.h"
+#include "scenes/level/parking_sensors_build.h"
 #include "scenes/primitive_shapes.h"
 #include "scenes/race/boost_switch.h"
 #include "scenes/race/race_levels.h"
 #include "scenes/race/race_scene_parts.h"
 #include "state/analytics_reporter.h"
+#include "state/stored_keys.h"
 
 namespace vondra::scenes {
 
@@ -135,6 +137,7 @@ void buildRacingScene(platform::Scene& scene) {
   // The level options (steering, camera distance) over the driving controls, as in the levels.
   const set_controls& options =
       buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
+  buildParkingSensors(scene, *parts.ui, *director.DRVCanves, std::string(keys::ModeRace));
   putResultsOnTop(parts, options);
   buildCars(parts);
   buildBoostFlames(parts);

@@ -142,11 +142,11 @@ TEST(CameraOcclusion, RisesAndShowsTheWayBackWhenReversing) {
     ASSERT_GT(view.behind(), 5.5f) << "frame " << frame;
   }
   ASSERT_LT(view.controls().forwardSpeed(), -3.0f);
-  EXPECT_GT(view.eye().y - view.carAt().y, standing + 2.0f);
+  EXPECT_GT(view.eye().y - view.carAt().y, standing + 1.8f);
   const Vec3 look = view.camera->transform().forward();
   ASSERT_LT(look.y, 0.0f);
   const float ground = view.eye().z + look.z * ((view.carAt().y - view.eye().y) / look.y);
-  EXPECT_LT(ground, view.carAt().z - 1.5f) << "the view's middle meets the ground behind the car";
+  EXPECT_LT(ground, view.carAt().z - 0.5f) << "the view's middle meets the ground behind the car";
   EXPECT_GT(ground, view.eye().z);
   const Vec3 toCar = glm::normalize(view.carAt() - view.eye());
   EXPECT_GT(glm::dot(toCar, look), std::cos(glm::radians(25.0f))) << "the car stays in view";
