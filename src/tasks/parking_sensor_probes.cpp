@@ -38,8 +38,8 @@ ProbeRay probeRay(const platform::BoxCollider& body, SensorSide side, int index)
   const float across =
       kProbesPerSide > 1 ? -1.0f + 2.0f * static_cast<float>(index) / (kProbesPerSide - 1) : 0.0f;
   ProbeRay ray;
-  ray.origin = body.center +
-               Vec3{across * half.x * kSpread, -half.y + kProbeHeight, along * (half.z + kProud)};
+  ray.origin = Vec3{body.center.x + across * half.x * kSpread, kProbeHeight,
+                    body.center.z + along * (half.z + kProud)};
   // Only the corner probes fan out; the inner ones look straight ahead.
   const float fan = std::abs(across) > 0.99f ? glm::radians(kCornerFanDegrees) * across : 0.0f;
   ray.direction = Vec3{std::sin(fan), 0.0f, along * std::cos(fan)};
@@ -60,8 +60,9 @@ std::optional<float> probeGap(const platform::Physics& physics, const platform::
       const auto hit = physics.raycast(origin + direction * from, direction, kProbeRange - from);
       if (!hit) break;
       const float at = from + hit->distance;
-      const bool ground = hit->normal.y > kGroundNormalY;
-      if (hit->collider != nullptr && !ground && !ofTheCar(*hit->collider, carBody)) {
+      // The road rising ahead ends the ray: what lies beyond is out of its sight anyway.
+      if (hit->normal.y > kGroundNormalY) break;
+      if (hit->collider != nullptr && !ofTheCar(*hit->collider, carBody)) {
         nearest = std::min(nearest.value_or(at), at);
         break;
       }

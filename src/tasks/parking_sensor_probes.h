@@ -14,13 +14,15 @@ namespace vondra {
 
 // The ray probes of a car's parking sensors: `kProbesPerSide` rays from each bumper, spread
 // across the car's width and fanned a little outwards at the corners, level with the ground at
-// `kProbeHeight` over the car's floor. Each side reads the nearest solid any of its rays finds
+// `kProbeHeight` over the ground the car stands on (its body's axes have their origin there),
+// as high as a bumper's sensors: low barriers and bollards are found, the kerbs a car drives
+// up onto are not. Each side reads the nearest solid any of its rays finds
 // within `kProbeRange` metres of the bumper; ground-like surfaces (a ramp, a slope, the road)
 // and the car's own parts are not obstacles.
 
 inline constexpr int kProbesPerSide = 5;
-inline constexpr float kProbeRange = 2.5f;   // metres from the bumper
-inline constexpr float kProbeHeight = 0.3f;  // metres over the bottom of the car's body
+inline constexpr float kProbeRange = 2.5f;    // metres from the bumper
+inline constexpr float kProbeHeight = 0.35f;  // metres over the ground under the car
 enum class SensorSide { Front, Rear };
 
 // The gap, metres, from `side`'s bumper of the car whose body box is `body` to the nearest

@@ -37,7 +37,7 @@ constexpr Vec2 kBarSize{170.0f, 24.0f};
 constexpr int kStripsPerLine = 10;
 
 const Color kPanel{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kBarBack{0.14f, 0.15f, 0.17f, 1.0f};
+const Color kBarBack{0.32f, 0.34f, 0.38f, 1.0f};
 const Color kWhite{1.0f};
 const Color kLine{1.0f, 0.82f, 0.1f, 1.0f};
 // The marks across the lines, nearest first: stop, close, room.
