@@ -17,8 +17,9 @@ platform::Vec2 guideLinePoint(float steerDegrees, float wheelbase, float lateral
 // The guide lines on the ground behind the car: `Left` and `Right` each a row of flat strips
 // drawn one after the other along its line, and `Marks` strips across both lines at
 // `markDistances` metres behind the bumper. The object itself is put at the middle of the car's
-// rear axle each frame it is shown; the strips are its children, placed in its axes, and their
-// length along a strip is their object's z scale.
+// rear axle each frame it is shown; the strips are its children, placed in its axes, laid on
+// the ground found under them (a kerb, a ramp), and their length along a strip is their
+// object's z scale.
 class GuideLines : public platform::Component {
   VONDRA_COMPONENT(GuideLines)
  public:
@@ -35,6 +36,11 @@ class GuideLines : public platform::Component {
   // wheels at `steerDegrees`.
   void place(const platform::GameObject& car, const platform::Vec3& rearAxle, float halfTrack,
              float wheelbase, float overhang, float steerDegrees);
+
+ private:
+  // `point` of the lines' ground plane set on the ground under it, `over` metres up, in the
+  // lines' own axes.
+  platform::Vec3 onGround(const platform::GameObject& car, platform::Vec2 point, float over) const;
 };
 
 }  // namespace vondra

@@ -42,7 +42,7 @@ const Color kWhite{1.0f};
 const Color kLine{1.0f, 0.82f, 0.1f, 1.0f};
 // The marks across the lines, nearest first: stop, close, room.
 const Color kMarks[] = {
-    {0.95f, 0.18f, 0.12f, 1.0f}, {1.0f, 0.6f, 0.1f, 1.0f}, {0.2f, 0.85f, 0.3f, 1.0f}};
+    {0.95f, 0.15f, 0.1f, 1.0f}, {1.0f, 0.42f, 0.02f, 1.0f}, {0.2f, 0.85f, 0.3f, 1.0f}};
 const Color kChoice{0.15f, 0.45f, 0.8f, 1.0f};
 const Color kChosen{0.95f, 0.6f, 0.1f, 1.0f};
 
