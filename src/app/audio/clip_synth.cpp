@@ -391,6 +391,21 @@ void tyreSqueal(Track& track, Noise& noise) {
   }
 }
 
+// The parking sensors' beep and, in the last few centimetres, their held tone: a bright sine
+// with a little of its octave, as a car's sensors sound.
+void parkingBeep(Track& track, double seconds) {
+  addNote(track, {0.0, std::max(0.0, seconds - 0.02), 2350.0, 0.3f, Wave::Sine, 0.004, 0.015, 0.0});
+  addNote(track,
+          {0.0, std::max(0.0, seconds - 0.02), 4700.0, 0.05f, Wave::Sine, 0.004, 0.015, 0.0});
+}
+
+void parkingTone(std::vector<float>& out, int rate) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / rate;
+    out[i] = 0.3f * sine()(2350.0 * t) + 0.05f * sine()(4700.0 * t);
+  }
+}
+
 void softTone(Track& track, double seconds) {
   const double held = std::max(0.0, seconds - 0.35);
   addNote(track, {0.0, held, 330.0, 0.2f, Wave::Sine, 0.03, std::min(0.35, seconds), 0.0});
@@ -423,6 +438,8 @@ enum class Kind {
   Coin,
   Star,
   TyreSqueal,
+  ParkingBeep,
+  ParkingTone,
   Tone
 };
 
@@ -447,6 +464,8 @@ constexpr Sound kSounds[] = {
     {"coin", Kind::Coin, 0.45f},
     {"star", Kind::Star, 0.7f},
     {"tyre squeal", Kind::TyreSqueal, 0.6f},
+    {"parking beep", Kind::ParkingBeep, 0.09f},
+    {"parking tone", Kind::ParkingTone, 1.0f},
 };
 constexpr Sound kUnknown{"", Kind::Tone, 0.6f};
 
@@ -467,6 +486,7 @@ bool loops(Kind kind) {
     case Kind::Engine:
     case Kind::Water:
     case Kind::Siren:
+    case Kind::ParkingTone:
       return true;
     default:
       return false;
@@ -520,6 +540,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
     case Kind::Siren:
       return looped([&](std::vector<float>& out) { sirenWail(out, sampleRate, seconds); }, count,
                     sampleRate);
+    case Kind::ParkingTone:
+      return looped([&](std::vector<float>& out) { parkingTone(out, sampleRate); }, count,
+                    sampleRate);
     default:
       break;
   }
@@ -539,6 +562,9 @@ std::vector<float> synthesiseSound(std::string_view name, float seconds, int sam
       break;
     case Kind::TyreSqueal:
       tyreSqueal(track, noise);
+      break;
+    case Kind::ParkingBeep:
+      parkingBeep(track, seconds);
       break;
     default:
       softTone(track, seconds);

@@ -9,10 +9,11 @@
 namespace vondra::app {
 
 // The game's sounds, made by the game itself from the clip names the scenes use: "menu music",
-// "level music 1" to "level music 5", "click", "engine", "water", "siren", "checkpoint",
-// "coin", "star" and "tyre squeal". Any other name gets a soft tone. Music and the continuous
-// sounds (engine, water, siren) loop without a seam; the effects start and end in silence. Needs no
-// window or sound device, and the same name always makes the same sound.
+// "level music 1" to "level music 5", "click", "engine", "water", "siren", "checkpoint", "coin",
+// "star", "tyre squeal", "parking beep" and "parking tone". Any other name gets a soft tone. Music
+// and the continuous sounds (engine, water, siren, parking tone) loop without a seam; the effects
+// start and end in silence. Needs no window or sound device, and the same name always makes the
+// same sound.
 
 inline constexpr int kSynthSampleRate = 44100;  // also for a rate outside the two below
 inline constexpr int kMinSynthRate = 8000;

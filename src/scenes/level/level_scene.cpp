@@ -24,6 +24,7 @@
 #include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_scene_parts.h"
 #include "scenes/level/level_view.h"
+#include "scenes/level/parking_sensors_build.h"
 #include "scenes/level/rain_carry_over.h"
 #include "scenes/parts/ads_manager_object.h"
 #include "scenes/wayfinding/minimap_build.h"
@@ -170,6 +171,7 @@ void buildGamePlayScene(platform::Scene& scene, const LevelSceneDesign& design) 
   GameObject& chaseCamera = buildCameras(build);
   const set_controls& options =
       buildLevelOptionsPanel(scene, *build.ui, *director.DrvCanvas, chaseCamera);
+  buildParkingSensors(scene, *build.hud, *director.DrvCanvas, design.mode);
   buildMusic(build);
   // A decoration the director takes away in the levels that start without the control panel.
   director.plane = &buildSkyPlane(scene);

@@ -19,6 +19,7 @@
 #include "scenes/level/level_city.h"
 #include "scenes/level/level_options_panel.h"
 #include "scenes/level/level_view.h"
+#include "scenes/level/parking_sensors_build.h"
 #include "scenes/parts/ads_manager_object.h"
 #include "scenes/parts/primitive_shapes.h"
 #include "scenes/race/boost_switch.h"
@@ -27,6 +28,7 @@
 #include "scenes/wayfinding/minimap_build.h"
 #include "scenes/wayfinding/way_arrow.h"
 #include "state/analytics_reporter.h"
+#include "state/stored_keys.h"
 #include "state/stored_progress.h"
 
 namespace vondra::scenes {
@@ -149,6 +151,7 @@ void buildRacingScene(platform::Scene& scene) {
   // The level options (steering, camera distance) over the driving controls, as in the levels.
   const set_controls& options =
       buildLevelOptionsPanel(scene, *parts.ui, *director.DRVCanves, *director.DrvCam);
+  buildParkingSensors(scene, *parts.ui, *director.DRVCanves, std::string(keys::ModeRace));
   putResultsOnTop(parts, options);
   buildCars(parts);
   buildCarSound(parts);

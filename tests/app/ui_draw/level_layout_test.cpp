@@ -100,6 +100,7 @@ TEST_F(LevelLayout, EveryPanelOfTheLevelScenesFitsBelowTheBannerStrip) {
          {"DrvCanvas/SteeringWheel", "DrvCanvas/Pause", "Controls/SeatUnlock", "UI/HUD"}},
         {mode + " engine hint and belt", {"Controls/Message", "Controls/SeatLocked", "UI/HUD"}},
         {mode + " belt open", {"Controls/SeatUnlocked", "UI/HUD"}},
+        {mode + " parking sensors", with(kLevelDriving, {{"UI/HUD/SensorBars"}})},
         // The HUD row stays up under the panels that end or pause a level.
         {mode + " pause", {"UI/Pause", "UI/HUD"}},
         {mode + " settings", {"UI/Settings"}},
