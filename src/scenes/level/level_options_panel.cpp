@@ -119,7 +119,7 @@ set_controls& buildLevelOptionsPanel(platform::Scene& scene, GameObject& parent,
   options.drv_camera = &drivingCamera;
 
   GameObject& panel = menuPanel(scene, parent, "OptionPanel", Color{0.02f, 0.04f, 0.08f, 0.72f});
-  GameObject& card = block(scene, panel, "Card", {640.0f, 405.0f}, {620.0f, 590.0f},
+  GameObject& card = block(scene, panel, "Card", {640.0f, 410.0f}, {620.0f, 600.0f},
                            Color{0.09f, 0.12f, 0.18f, 0.95f})
                          .gameObject();
   label(scene, card, "Title", {310.0f, 50.0f}, {580.0f, 60.0f}, "CONTROLS", 42.0f, kGold);
@@ -127,8 +127,8 @@ set_controls& buildLevelOptionsPanel(platform::Scene& scene, GameObject& parent,
   markSteering(*steering);
   cameraRow(scene, card, drivingCamera);
   // The map's row (350, 405) is added by the minimap when the scene has one.
-  parkingSensorsRow(scene, card, 470.0f);
-  bindButton(faceButton(scene, card, "Resume", {310.0f, 545.0f}, {260.0f, 70.0f}, "RESUME",
+  parkingSensorsRow(scene, card, 480.0f);
+  bindButton(faceButton(scene, card, "Resume", {310.0f, 555.0f}, {260.0f, 70.0f}, "RESUME",
                         buttonFace(Color{0.15f, 0.65f, 0.25f, 1.0f})),
              options, "close_panel");
   panel.setActive(false);

@@ -146,9 +146,9 @@ void parkingSensorsRow(platform::Scene& scene, GameObject& card, float top) {
   // One line, its title beside its two buttons: the card also holds the map's row.
   label(scene, card, "SensorsTitle", {175.0f, top}, {320.0f, 36.0f}, "Parking sensors", 26.0f,
         kWhite);
-  GameObject& on = faceButton(scene, card, "SensorsOn", {410.0f, top}, {120.0f, 56.0f}, "On",
+  GameObject& on = faceButton(scene, card, "SensorsOn", {390.0f, top}, {120.0f, 56.0f}, "On",
                               buttonFace(kWhite));
-  GameObject& off = faceButton(scene, card, "SensorsOff", {540.0f, top}, {120.0f, 56.0f}, "Off",
+  GameObject& off = faceButton(scene, card, "SensorsOff", {510.0f, top}, {120.0f, 56.0f}, "Off",
                                buttonFace(kWhite));
   auto& choice = card.addComponent<ParkingSensorsChoice>();
   choice.onFace = on.getComponent<platform::Image>();
