@@ -156,8 +156,7 @@ ComponentLookup findComponent(const Engine& engine, std::string_view type,
                               std::optional<std::size_t> ordinal) {
   std::size_t seen = 0;
   for (Component* c : engine.components()) {
-    if (c == nullptr || c->typeInfo().name != type || c->gameObject().released())
-      continue;
+    if (c == nullptr || c->typeInfo().name != type || c->gameObject().released()) continue;
     if (ordinal) {
       if (seen == *ordinal) return {c, {}};
     } else if (c->gameObject().activeInHierarchy()) {
