@@ -10,6 +10,7 @@
 #include "scenes/parts/primitive_shapes.h"
 #include "scenes/widgets/menu_pictures.h"
 #include "scenes/widgets/menu_widgets.h"
+#include "scenes/widgets/palette.h"
 #include "scenes/widgets/ui_builder.h"
 #include "tasks/guide_lines.h"
 #include "tasks/parking_beeps.h"
@@ -38,7 +39,7 @@ constexpr int kStripsPerLine = 10;
 
 const Color kPanel{0.0f, 0.0f, 0.0f, 0.6f};
 const Color kBarBack{0.32f, 0.34f, 0.38f, 1.0f};
-const Color kWhite{1.0f};
+using palette::kWhite;
 const Color kLine{1.0f, 0.82f, 0.1f, 1.0f};
 // The marks across the lines, nearest first: stop, close, room.
 const Color kMarks[] = {

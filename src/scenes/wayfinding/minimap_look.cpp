@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/widgets/palette.h"
 #include "scenes/widgets/soft_shapes.h"
 
 namespace vondra::scenes {
@@ -15,7 +16,7 @@ namespace {
 const Color kPlate{0.07f, 0.09f, 0.13f, 0.92f};
 const Color kRim{0.92f, 0.95f, 1.0f, 1.0f};
 const Color kEdge{0.05f, 0.06f, 0.08f, 1.0f};
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+using palette::kWhite;
 const Color kAmber{1.0f, 0.72f, 0.1f, 1.0f};
 const Color kRed{0.92f, 0.12f, 0.1f, 1.0f};
 
