@@ -158,8 +158,9 @@ platform::DrivingControls& addDrivingButtons(platform::Scene& scene, GameObject&
       &colourButton(scene, canvas, "Left", {100.0f, 610.0f}, {150.0f, 150.0f}, "<", kPedal);
   controls.right =
       &colourButton(scene, canvas, "Right", {270.0f, 610.0f}, {150.0f, 150.0f}, ">", kPedal);
-  GameObject& wheel = buttonAt(scene, canvas, "SteeringWheel", {190.0f, 570.0f}, {250.0f, 250.0f});
-  dressSteeringWheel(scene, wheel, {250.0f, 250.0f});
+  // Right of the side buttons' column (Skip ends at x 135), so neither covers the other.
+  GameObject& wheel = buttonAt(scene, canvas, "SteeringWheel", {255.0f, 590.0f}, {230.0f, 230.0f});
+  dressSteeringWheel(scene, wheel, {230.0f, 230.0f});
   wheel.setActive(false);
   controls.steeringWheel = &wheel;
   return controls;

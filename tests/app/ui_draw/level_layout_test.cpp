@@ -246,6 +246,31 @@ TEST_F(LevelLayout, EveryPanelOfTheProfileFitsBelowTheBannerStrip) {
   measureEach(pages);
 }
 
+// A press on the drawn wheel turns it and a press on a side button reaches that button: their
+// rectangles never share a pixel, in any level scene, at any window size.
+TEST_F(LevelLayout, TheSteeringWheelKeepsClearOfTheOtherControls) {
+  const char* const kNeighbours[] = {
+      "DrvCanvas/Accelerate", "DrvCanvas/Brake", "DrvCanvas/Pause",   "DrvCanvas/ControlOptions",
+      "Controls/Help",        "Controls/Music",  "Controls/Settings", "Controls/Skip"};
+  for (const LevelScene& scene : kLevelScenes) {
+    SCOPED_TRACE(scene.name);
+    loadScene(scene.index);
+    GameObject* wheel = at("DrvCanvas/SteeringWheel");
+    ASSERT_NE(wheel, nullptr);
+    int neighbours = 0;
+    for (const char* path : kNeighbours) {
+      const GameObject* other = engine.activeScene().findPath(path);
+      if (other == nullptr) continue;  // Skip is offered by some levels only
+      ++neighbours;
+      for (const Window& window : kWindows)
+        EXPECT_FALSE(overlap(platform::screenRectOf(*wheel, window.size),
+                             platform::screenRectOf(*other, window.size)))
+            << path << " under the wheel at " << window.name;
+    }
+    EXPECT_GE(neighbours, 6);
+  }
+}
+
 }  // namespace
 }  // namespace vondra::app
 
