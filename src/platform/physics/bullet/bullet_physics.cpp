@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/bullet/bullet_convert.h"
 #include "platform/physics/bullet/bullet_records.h"
+#include "platform/physics/bullet/ray_cast.h"
 #include "platform/physics/bullet/wheel_simulation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatcher.h"
@@ -794,7 +795,7 @@ std::optional<RaycastHit> BulletPhysics::raycast(const Vec3& origin, const Vec3&
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + direction / length * maxDistance);
   ClosestSolid ray(from, to);
-  dynamics_->rayTest(from, to, ray);
+  castRay(*dynamics_, from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   RaycastHit hit;
   hit.point = toVec3(ray.m_hitPointWorld);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/bullet/bullet_convert.h"
 #include "platform/physics/bullet/bullet_records.h"
@@ -21,6 +22,9 @@ constexpr float kRollingResistance = 0.015f;
 // Tyre forces act this far from the contact towards the centre-of-mass height: the higher, the
 // less the car leans in a turn (1 would be no lean at all).
 constexpr float kRollCentreShare = 0.75f;
+// The box the wheels' objects are looked up in reaches this far past their rays, so an object
+// the broadphase would give a ray is never missing for a rounding.
+constexpr float kNeighbourhoodPad = 0.05f;
 
 // The nearest hit along a wheel's ray that is not its own car.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
@@ -65,13 +69,29 @@ void WheelSimulation::apply(BodyRecord& body, float seconds) {
   const btVector3 centre = rigid.getCenterOfMassPosition();
 
   // Cast every wheel first: the anti-roll bar needs both sides of an axle.
+  auto rayOf = [&](const WheelMount& mount) {
+    const float reach = std::max(0.0f, mount.wheel->suspensionDistance) + mount.wheel->radius;
+    const btVector3 from = frame * mount.mount;
+    return std::pair{from, from - up * reach};
+  };
+  if (body.wheels.empty()) return;
+  btVector3 low = frame * body.wheels.front().mount;
+  btVector3 high = low;
+  for (const WheelMount& mount : body.wheels) {
+    const auto [from, to] = rayOf(mount);
+    low.setMin(from);
+    low.setMin(to);
+    high.setMax(from);
+    high.setMax(to);
+  }
+  const btVector3 pad(kNeighbourhoodPad, kNeighbourhoodPad, kNeighbourhoodPad);
+  near_.gather(*world_, low - pad, high + pad, WheelRay(low, high, &rigid));
   for (WheelMount& mount : body.wheels) {
     const WheelCollider& wheel = *mount.wheel;
     const float travel = std::max(0.0f, wheel.suspensionDistance);
-    const btVector3 from = frame * mount.mount;
-    const btVector3 to = from - up * (travel + wheel.radius);
+    const auto [from, to] = rayOf(mount);
     WheelRay ray(from, to, &rigid);
-    world_->rayTest(from, to, ray);
+    near_.cast(from, to, ray);
     mount.grounded = ray.hasHit();
     if (!mount.grounded) {
       mount.compressed = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/physics/bullet/ray_cast.h"
+
 class btDiscreteDynamicsWorld;
 
 namespace vondra::platform::bullet {
@@ -10,7 +12,8 @@ struct BodyRecord;
 // damper pushing the body up, and a tyre whose grip pushes the body along and across the ground.
 // The tyre works by impulses that cancel the wheel's sideways slide (as far as its grip allows),
 // so the car goes where its wheels point: steady at walking pace, sliding only when asked for
-// more grip than it has.
+// more grip than it has. A car's rays are cast against the objects near the car, looked up once
+// for all its wheels.
 class WheelSimulation {
  public:
   explicit WheelSimulation(btDiscreteDynamicsWorld& world) : world_(&world) {}
@@ -22,6 +25,7 @@ class WheelSimulation {
 
  private:
   btDiscreteDynamicsWorld* world_;
+  RayNeighbourhood near_;
 };
 
 }  // namespace vondra::platform::bullet
