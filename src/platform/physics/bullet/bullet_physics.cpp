@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/bullet_physics.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -36,6 +37,10 @@ constexpr int kSeparationSteps = 50;
 constexpr float kNewHitSpeed = 1.0f;
 // Fast bodies sweep a sphere between steps, so a car at full speed cannot pass through a wall.
 constexpr float kSweepThreshold = 0.3f;
+// A body's parts join the overlap world once the box round them comes this near a trigger, and
+// leave it once they are this far from every one: apart, they cannot overlap one.
+constexpr float kWakeDistance = 0.25f;
+constexpr float kSleepDistance = 1.0f;
 
 // A transform split into where it is, how it is turned and how it is scaled.
 struct Placement {
@@ -108,6 +113,15 @@ BulletPhysics::BulletPhysics(Engine& engine) : engine_(&engine) {
 
   overlapConfiguration_ = std::make_unique<btDefaultCollisionConfiguration>();
   overlapDispatcher_ = std::make_unique<btCollisionDispatcher>(overlapConfiguration_.get());
+  // Wheels and sensors are spheres, zones boxes: whether they overlap is a closest point on the
+  // box, not Bullet's general penetration search, which it would run every step they overlap.
+  sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_->m_swapped = true;
+  overlapDispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                  sphereBox_.get());
+  overlapDispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                  boxSphere_.get());
   auto overlapBroadphase = std::make_unique<btDbvtBroadphase>();
   // The parts of bodies move every step: their pairs are found in one pass of the trees within
   // the step, not again for each part as it is placed (the same pairs, before the same narrow
@@ -205,10 +219,12 @@ BodyRecord* BulletPhysics::ownerOf(const Collider& collider) const {
 void BulletPhysics::dropColliderObjects(ColliderRecord& record) {
   unlistStatic(record);
   if (record.staticObject) dynamics_->removeCollisionObject(record.staticObject.get());
-  if (record.partObject) overlaps_->removeCollisionObject(record.partObject.get());
+  if (record.partObject && record.partInWorld)
+    overlaps_->removeCollisionObject(record.partObject.get());
   record.staticObject.reset();
   record.staticShape = {};
   record.partObject.reset();
+  record.partInWorld = false;
   record.partShape = {};
   record.built = false;
 }
@@ -235,11 +251,14 @@ void BulletPhysics::reconcile() {
     if (body->shapeDirty) rebuildBody(*body);
   standing_.clear();
   riding_.clear();
+  zones_.clear();
   for (auto& [serial, record] : colliders_) {
-    if (record->body == nullptr)
+    if (record->body == nullptr) {
       standing_.push_back(record.get());
-    else if (record->partObject)
+      if (record->collider->isTrigger) zones_.push_back(record.get());
+    } else if (record->partObject) {
       riding_.push_back(record.get());
+    }
   }
 }
 
@@ -284,6 +303,7 @@ void BulletPhysics::buildColliderObjects(ColliderRecord& record) {
     // Zones stand still unless moved; the parts of bodies are placed every step.
     object->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     record.partObject = std::move(object);
+    record.partInWorld = true;
   }
 }
 
@@ -341,6 +361,7 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
       }
     }
   }
+  boundParts(body);
   // A body of wheels and triggers alone still needs a shape to carry its mass.
   const bool hollow = body.solids.empty();
   if (hollow) {
@@ -647,10 +668,87 @@ void BulletPhysics::writeBodies() {
   }
 }
 
+void BulletPhysics::boundParts(BodyRecord& body) {
+  body.partsBounded = false;
+  body.hasTriggerPart = false;
+  body.partsTravel = 0.0f;
+  for (auto& [serial, record] : colliders_) {
+    if (record->body != &body || !record->partObject) continue;
+    const btCollisionShape& shape = *record->partObject->getCollisionShape();
+    body.hasTriggerPart = body.hasTriggerPart || record->collider->isTrigger;
+    btTransform at = record->partInBody;
+    const float travel = record->wheel != nullptr ? record->wheel->suspensionDistance : 0.0f;
+    // A wheel hangs anywhere from its mount to the end of its travel.
+    for (int end = 0; end < (travel > 0.0f ? 2 : 1); ++end) {
+      if (end == 1) at.setOrigin(at.getOrigin() - at.getBasis().getColumn(1) * travel);
+      btVector3 low, high;
+      shape.getAabb(at, low, high);
+      if (!body.partsBounded) {
+        body.partsLow = low;
+        body.partsHigh = high;
+        body.partsBounded = true;
+      }
+      body.partsLow.setMin(low);
+      body.partsHigh.setMax(high);
+    }
+    body.partsTravel = std::max(body.partsTravel, travel);
+  }
+}
+
+void BulletPhysics::wakeParts() {
+  partsBounds_.clear();
+  for (auto& [serial, record] : bodies_) {
+    BodyRecord& body = *record;
+    if (!body.rigid) continue;
+    for (const WheelMount& mount : body.wheels) {
+      if (mount.wheel->suspensionDistance > body.partsTravel) {
+        boundParts(body);
+        break;
+      }
+    }
+    if (!body.partsBounded) continue;
+    btVector3 low, high;
+    btTransformAabb(body.partsLow, body.partsHigh, 0.0f, body.rigid->getWorldTransform(), low,
+                    high);
+    partsBounds_.push_back({&body, low, high});
+  }
+  for (const PartsBounds& bounds : partsBounds_) {
+    BodyRecord& body = *bounds.body;
+    const float distance = body.partsAwake ? kSleepDistance : kWakeDistance;
+    const btVector3 pad(distance, distance, distance);
+    const btVector3 low = bounds.low - pad;
+    const btVector3 high = bounds.high + pad;
+    bool near = false;
+    for (const ColliderRecord* zone : zones_) {
+      if (!zone->partObject || !zone->partInWorld) continue;
+      const btBroadphaseProxy* proxy = zone->partObject->getBroadphaseHandle();
+      if (proxy != nullptr && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) {
+        near = true;
+        break;
+      }
+    }
+    // Two bodies meet in the overlap world only through a trigger one of them carries.
+    for (const PartsBounds& other : partsBounds_) {
+      if (near) break;
+      if (other.body == &body || !(body.hasTriggerPart || other.body->hasTriggerPart)) continue;
+      near = TestAabbAgainstAabb2(low, high, other.low, other.high);
+    }
+    body.partsAwake = near;
+  }
+}
+
+// Far from every trigger a body's parts cannot overlap one: they leave the overlap world, which
+// then places and pairs only the parts that may meet a trigger.
 void BulletPhysics::placeParts() {
+  wakeParts();
   for (ColliderRecord* riding : riding_) {
     ColliderRecord& part = *riding;
     if (!part.partObject || part.body == nullptr || !part.body->rigid) continue;
+    if (!part.body->partsAwake) {
+      if (part.partInWorld) overlaps_->removeCollisionObject(part.partObject.get());
+      part.partInWorld = false;
+      continue;
+    }
     btTransform at = part.body->rigid->getWorldTransform() * part.partInBody;
     if (WheelCollider* wheel = part.wheel) {
       // A wheel meets the zones where it hangs now.
@@ -659,7 +757,16 @@ void BulletPhysics::placeParts() {
       at.setOrigin(at.getOrigin() - drop);
     }
     part.partObject->setWorldTransform(at);
+    if (!part.partInWorld) {
+      overlaps_->addCollisionObject(part.partObject.get());
+      part.partObject->setActivationState(DISABLE_DEACTIVATION);
+      part.partInWorld = true;
+    }
   }
+}
+
+std::size_t BulletPhysics::overlapObjectCount() const {
+  return static_cast<std::size_t>(overlaps_->getNumCollisionObjects());
 }
 
 // ---- Reporting ----

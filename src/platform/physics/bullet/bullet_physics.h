@@ -1,5 +1,7 @@
 #pragma once
 
+#include <LinearMath/btVector3.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@ class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionWorld;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -70,6 +73,8 @@ class BulletPhysics final : public PhysicsBackend {
   const StepCost& cost() const { return cost_; }
   std::size_t bodyCount() const { return bodies_.size(); }
   std::size_t colliderCount() const { return colliders_.size(); }
+  // Objects in the overlap world now: the zones and the parts of bodies near a trigger.
+  std::size_t overlapObjectCount() const;
 
  private:
   using Serial = std::uint64_t;
@@ -101,6 +106,8 @@ class BulletPhysics final : public PhysicsBackend {
   void teleport(BodyRecord& body);
   void writeBodies();
   void resetBody(BodyRecord& body, const char* why);
+  void boundParts(BodyRecord& body);
+  void wakeParts();
   void placeParts();
   void collectImpacts(const std::unordered_map<const btCollisionObject*, Vec3>& before);
   void reportTriggers();
@@ -114,6 +121,8 @@ class BulletPhysics final : public PhysicsBackend {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<btCollisionConfiguration> overlapConfiguration_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
   std::unique_ptr<btCollisionDispatcher> overlapDispatcher_;
   std::unique_ptr<btBroadphaseInterface> overlapBroadphase_;
   std::unique_ptr<btOverlapFilterCallback> overlapFilter_;
@@ -128,6 +137,12 @@ class BulletPhysics final : public PhysicsBackend {
   // Serial order: the colliders without a body, and the colliders of bodies in the overlap world.
   std::vector<ColliderRecord*> standing_;
   std::vector<ColliderRecord*> riding_;
+  std::vector<ColliderRecord*> zones_;  // the triggers without a body
+  struct PartsBounds {
+    BodyRecord* body;
+    btVector3 low, high;
+  };
+  std::vector<PartsBounds> partsBounds_;  // this step's, kept for its storage
   // Each object of a built static collider's chain: the colliders to look at when it moves.
   std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> staticsByObject_;
   bool dirty_ = false;

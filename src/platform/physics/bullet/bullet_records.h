@@ -62,6 +62,7 @@ struct ColliderRecord {
   // Triggers, and every collider of a body: its object in the overlap world.
   ColliderShape partShape;
   std::unique_ptr<btCollisionObject> partObject;
+  bool partInWorld = false;  // a body's parts leave the overlap world while far from triggers
   btTransform partInBody = btTransform::getIdentity();  // for a body's colliders
 };
 
@@ -103,6 +104,14 @@ struct BodyRecord {
   Vec3 writtenAngular{0.0f};
   btTransform lastGood = btTransform::getIdentity();
   bool haveLastGood = false;
+  // What its parts in the overlap world can reach, in the rigid body's frame: the box round them
+  // all, wheels anywhere along their travel, and whether one of them is a trigger.
+  btVector3 partsLow{0, 0, 0};
+  btVector3 partsHigh{0, 0, 0};
+  float partsTravel = 0.0f;  // the wheels' travel the box was made for
+  bool partsBounded = false;
+  bool hasTriggerPart = false;
+  bool partsAwake = true;  // near a trigger: its parts are in the overlap world
 };
 
 }  // namespace vondra::platform::bullet
