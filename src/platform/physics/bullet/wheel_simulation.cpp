@@ -49,16 +49,6 @@ void pushAt(btRigidBody& rigid, const btVector3& impulse, const btVector3& world
   rigid.applyImpulse(impulse, worldPoint - rigid.getCenterOfMassPosition());
 }
 
-// The impulse along `direction` at `point` that would stop the body's motion there.
-float stoppingImpulse(const btRigidBody& rigid, const btVector3& point,
-                      const btVector3& direction) {
-  const btVector3 arm = point - rigid.getCenterOfMassPosition();
-  const btVector3 turn = rigid.getInvInertiaTensorWorld() * arm.cross(direction);
-  const float denominator = rigid.getInvMass() + direction.dot(turn.cross(arm));
-  if (denominator <= 1e-9f) return 0.0f;
-  return -velocityAt(rigid, point).dot(direction) / denominator;
-}
-
 }  // namespace
 
 void WheelSimulation::apply(BodyRecord& body, float seconds) {
@@ -168,22 +158,59 @@ void WheelSimulation::apply(BodyRecord& body, float seconds) {
         kRollingResistance * gripImpulse;
     tyre.holdLimit = std::min(tyre.holdLimit, alongLimit);
   }
+  // The passes push at fixed points in fixed directions, so each push's turn per unit and the
+  // impulse that stops a point are worked out once; the body's velocities are carried here and
+  // written back after the last pass.
+  struct Push {
+    btVector3 direction;
+    btVector3 turn;         // the spin one unit of impulse adds
+    float stopping = 0.0f;  // impulse per metre a second of motion along `direction`
+  };
+  const btMatrix3x3& inverseInertia = rigid.getInvInertiaTensorWorld();
+  const float inverseMass = rigid.getInvMass();
+  auto pushFor = [&](const btVector3& arm, const btVector3& direction) {
+    Push push;
+    push.direction = direction;
+    push.turn = inverseInertia * arm.cross(direction);
+    const float denominator = inverseMass + direction.dot(push.turn.cross(arm));
+    push.stopping = denominator > 1e-9f ? 1.0f / denominator : 0.0f;
+    return push;
+  };
+  Push across[8], along[8];
+  btVector3 arms[8];
+  for (int k = 0; k < count; ++k) {
+    arms[k] = tyres[k].grip - centre;
+    across[k] = pushFor(arms[k], tyres[k].across);
+    along[k] = pushFor(arms[k], tyres[k].along);
+  }
+  btVector3 linear = rigid.getLinearVelocity();
+  btVector3 angular = rigid.getAngularVelocity();
+  auto stop = [&](const Push& push, const btVector3& arm) {
+    return -(linear + angular.cross(arm)).dot(push.direction) * push.stopping;
+  };
+  auto apply = [&](const Push& push, float impulse) {
+    linear += push.direction * (impulse * inverseMass);
+    angular += push.turn * impulse;
+  };
   constexpr int kPasses = 4;
   for (int pass = 0; pass < kPasses; ++pass) {
-    for (int k = 0; k < count; ++k) {
-      Tyre& tyre = tyres[pass % 2 == 0 ? k : count - 1 - k];
+    for (int step = 0; step < count; ++step) {
+      const int k = pass % 2 == 0 ? step : count - 1 - step;
+      Tyre& tyre = tyres[k];
       // Across: cancel the slide, as far as the tyre holds.
-      const float side = std::clamp(tyre.side + stoppingImpulse(rigid, tyre.grip, tyre.across),
-                                    -tyre.sideLimit, tyre.sideLimit);
-      pushAt(rigid, tyre.across * (side - tyre.side), tyre.grip);
+      const float side =
+          std::clamp(tyre.side + stop(across[k], arms[k]), -tyre.sideLimit, tyre.sideLimit);
+      apply(across[k], side - tyre.side);
       tyre.side = side;
       // Along: brakes and rolling hold back, never past a stop.
-      const float hold = std::clamp(tyre.hold + stoppingImpulse(rigid, tyre.grip, tyre.along),
-                                    -tyre.holdLimit, tyre.holdLimit);
-      pushAt(rigid, tyre.along * (hold - tyre.hold), tyre.grip);
+      const float hold =
+          std::clamp(tyre.hold + stop(along[k], arms[k]), -tyre.holdLimit, tyre.holdLimit);
+      apply(along[k], hold - tyre.hold);
       tyre.hold = hold;
     }
   }
+  rigid.setLinearVelocity(linear);
+  rigid.setAngularVelocity(angular);
 }
 
 void WheelSimulation::publish(BodyRecord& body, float seconds) {
