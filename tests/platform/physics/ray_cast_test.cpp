@@ -200,5 +200,54 @@ TEST(RayCast, WorldAndNeighbourhoodPickTheNearestObjectBulletPicks) {
   }
 }
 
+// A compound of boxes (a batch of standing boxes, a car's body): the child met and where, as
+// Bullet's own walk over the compound reports them.
+TEST(RayCast, NamesTheChildOfACompoundItMeets) {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+  btCompoundShape compound;
+  btBoxShape low(btVector3(1, 0.5f, 1)), tall(btVector3(0.5f, 2, 0.5f)), far(btVector3(1, 1, 1));
+  compound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)), &low);
+  compound.addChildShape(btTransform(btQuaternion(btVector3(0, 1, 0), 0.5f), btVector3(4, 2, 0)),
+                         &tall);
+  compound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-4, 1, 3)), &far);
+  btCollisionObject object;
+  object.setCollisionShape(&compound);
+  object.setWorldTransform(
+      btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(10, 0, 0)));
+  world.addCollisionObject(&object);
+  world.updateAabbs();
+
+  struct WithChild : Closest {
+    using Closest::Closest;
+    int child = -2;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool inWorld) override {
+      child = hit.m_localShapeInfo != nullptr ? hit.m_localShapeInfo->m_triangleIndex : -1;
+      return Closest::addSingleResult(hit, inWorld);
+    }
+  };
+  for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+    const btVector3 top = object.getWorldTransform() * compound.getChildTransform(child) *
+                          btVector3(0.1f, 0.0f, 0.1f);
+    const btVector3 from = top + btVector3(0, 10, 0), to = top - btVector3(0, 10, 0);
+    WithChild theirs(from, to), ours(from, to), near(from, to);
+    world.rayTest(from, to, theirs);
+    castRay(world, from, to, ours);
+    RayNeighbourhood neighbourhood;
+    neighbourhood.gather(world, to - btVector3(1, 0, 1), from + btVector3(1, 0, 1), near);
+    neighbourhood.cast(from, to, near);
+    ASSERT_TRUE(theirs.hasHit()) << child;
+    EXPECT_EQ(theirs.child, child);
+    for (const WithChild* mine : {&ours, &near}) {
+      EXPECT_EQ(mine->child, child);
+      EXPECT_EQ(mine->m_collisionObject, &object);
+      EXPECT_NEAR(mine->m_closestHitFraction * 20.0f, theirs.m_closestHitFraction * 20.0f, 2e-3f)
+          << child;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vondra::platform::bullet

@@ -15,6 +15,7 @@
 #include "platform/physics/bullet/bullet_convert.h"
 #include "platform/physics/bullet/bullet_records.h"
 #include "platform/physics/bullet/ray_cast.h"
+#include "platform/physics/bullet/static_batches.h"
 #include "platform/physics/bullet/wheel_simulation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatcher.h"
@@ -110,6 +111,7 @@ BulletPhysics::BulletPhysics(Engine& engine) : engine_(&engine) {
   dynamics_->setGravity(kGravity);
   // Static objects are placed by us when they move; Bullet need not refresh thousands of them.
   dynamics_->setForceUpdateAllAabbs(false);
+  batches_ = std::make_unique<StaticBatches>(*dynamics_, kStaticGroup, kBodyGroup);
 
   overlapConfiguration_ = std::make_unique<btDefaultCollisionConfiguration>();
   overlapDispatcher_ = std::make_unique<btCollisionDispatcher>(overlapConfiguration_.get());
@@ -137,6 +139,7 @@ BulletPhysics::BulletPhysics(Engine& engine) : engine_(&engine) {
 }
 
 BulletPhysics::~BulletPhysics() {
+  batches_->clear();
   for (auto& [serial, record] : colliders_) dropColliderObjects(*record);
   for (auto& [serial, body] : bodies_) removeBodyFromWorld(*body);
 }
@@ -218,6 +221,7 @@ BodyRecord* BulletPhysics::ownerOf(const Collider& collider) const {
 
 void BulletPhysics::dropColliderObjects(ColliderRecord& record) {
   unlistStatic(record);
+  batches_->remove(record);
   if (record.staticObject) dynamics_->removeCollisionObject(record.staticObject.get());
   if (record.partObject && record.partInWorld)
     overlaps_->removeCollisionObject(record.partObject.get());
@@ -277,11 +281,16 @@ void BulletPhysics::buildColliderObjects(ColliderRecord& record) {
   if (!moving && !collider.isTrigger) {
     record.staticShape = makeShape(collider, placed.scale, false);
     if (!record.staticShape.valid()) return;
+    const btTransform frame =
+        toBt(placed.position, placed.rotation) *
+        btTransform(btQuaternion::getIdentity(), toBt(record.staticShape.offset));
+    if (StaticBatches::takes(*record.staticShape.shape, frame)) {
+      batches_->add(record, frame);
+      return;
+    }
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(record.staticShape.shape.get());
-    object->setWorldTransform(
-        toBt(placed.position, placed.rotation) *
-        btTransform(btQuaternion::getIdentity(), toBt(record.staticShape.offset)));
+    object->setWorldTransform(frame);
     object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     record.staticOwner.collider = &record;
     object->setUserPointer(&record.staticOwner);
@@ -765,6 +774,12 @@ void BulletPhysics::placeParts() {
   }
 }
 
+std::size_t BulletPhysics::staticObjectCount() const {
+  std::size_t bodies = 0;
+  for (const auto& [serial, body] : bodies_) bodies += body->inWorld ? 1 : 0;
+  return static_cast<std::size_t>(dynamics_->getNumCollisionObjects()) - bodies;
+}
+
 std::size_t BulletPhysics::overlapObjectCount() const {
   return static_cast<std::size_t>(overlaps_->getNumCollisionObjects());
 }
@@ -776,6 +791,13 @@ Collider* BulletPhysics::colliderOfHit(const btCollisionObject* object, int chil
   if (owner == nullptr) return nullptr;
   if (owner->kind == ObjectOwner::Kind::Static)
     return owner->collider != nullptr ? owner->collider->collider : nullptr;
+  if (owner->kind == ObjectOwner::Kind::Batch) {
+    const StaticBatch* batch = owner->batch;
+    if (batch == nullptr || childIndex < 0 ||
+        static_cast<std::size_t>(childIndex) >= batch->children.size())
+      return nullptr;
+    return batch->children[static_cast<std::size_t>(childIndex)]->collider;
+  }
   const BodyRecord* body = owner->body;
   if (body == nullptr || body->solids.empty()) return nullptr;
   if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < body->solids.size())

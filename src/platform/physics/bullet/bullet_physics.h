@@ -35,6 +35,7 @@ namespace vondra::platform::bullet {
 
 struct BodyRecord;
 struct ColliderRecord;
+class StaticBatches;
 class WheelSimulation;
 
 // The game's physics on Bullet. Solid shapes live in a dynamics world; triggers and every
@@ -73,6 +74,8 @@ class BulletPhysics final : public PhysicsBackend {
   const StepCost& cost() const { return cost_; }
   std::size_t bodyCount() const { return bodies_.size(); }
   std::size_t colliderCount() const { return colliders_.size(); }
+  // Static objects in the dynamics world: the batches of standing boxes and every other shape.
+  std::size_t staticObjectCount() const;
   // Objects in the overlap world now: the zones and the parts of bodies near a trigger.
   std::size_t overlapObjectCount() const;
 
@@ -120,6 +123,7 @@ class BulletPhysics final : public PhysicsBackend {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<StaticBatches> batches_;
   std::unique_ptr<btCollisionConfiguration> overlapConfiguration_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;

@@ -23,6 +23,7 @@ namespace vondra::platform::bullet {
 
 struct BodyRecord;
 struct ColliderRecord;
+struct StaticBatch;
 
 // Collision groups of the dynamics world; rays search as bodies do.
 constexpr int kStaticGroup = 1 << 0;
@@ -30,10 +31,11 @@ constexpr int kBodyGroup = 1 << 1;
 
 // What a Bullet collision object stands for: its user pointer points at one of these.
 struct ObjectOwner {
-  enum class Kind { Static, Body };
+  enum class Kind { Static, Body, Batch };
   Kind kind;
   ColliderRecord* collider = nullptr;  // Static
   BodyRecord* body = nullptr;          // Body
+  StaticBatch* batch = nullptr;        // Batch: the standing boxes of one square of ground
 };
 
 // A collider switched on, and what it became in the two worlds.
@@ -44,10 +46,13 @@ struct ColliderRecord {
   BodyRecord* body = nullptr;  // the body it belongs to; null for a static collider
   bool built = false;
 
-  // A solid collider without a body: its own object in the dynamics world.
+  // A solid collider without a body: a child of its square's batch when it is a box, else its
+  // own object in the dynamics world.
   ObjectOwner staticOwner{ObjectOwner::Kind::Static};
   ColliderShape staticShape;
   std::unique_ptr<btCollisionObject> staticObject;
+  StaticBatch* batch = nullptr;
+  int batchChild = -1;  // its index among the batch's children
   // The collider's object and its parents as they stood when it was placed: comparing these
   // tells a moved collider far cheaper than recomputing its world matrix.
   struct Pose {
