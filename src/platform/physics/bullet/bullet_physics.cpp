@@ -680,7 +680,6 @@ void BulletPhysics::writeBodies() {
 void BulletPhysics::boundParts(BodyRecord& body) {
   body.partsBounded = false;
   body.hasTriggerPart = false;
-  body.partsTravel = 0.0f;
   for (auto& [serial, record] : colliders_) {
     if (record->body != &body || !record->partObject) continue;
     const btCollisionShape& shape = *record->partObject->getCollisionShape();
@@ -700,7 +699,7 @@ void BulletPhysics::boundParts(BodyRecord& body) {
       body.partsLow.setMin(low);
       body.partsHigh.setMax(high);
     }
-    body.partsTravel = std::max(body.partsTravel, travel);
+    record->boundTravel = travel;
   }
 }
 
@@ -710,7 +709,7 @@ void BulletPhysics::wakeParts() {
     BodyRecord& body = *record;
     if (!body.rigid) continue;
     for (const WheelMount& mount : body.wheels) {
-      if (mount.wheel->suspensionDistance > body.partsTravel) {
+      if (mount.wheel->suspensionDistance != mount.record->boundTravel) {
         boundParts(body);
         break;
       }

@@ -68,6 +68,7 @@ struct ColliderRecord {
   ColliderShape partShape;
   std::unique_ptr<btCollisionObject> partObject;
   bool partInWorld = false;  // a body's parts leave the overlap world while far from triggers
+  float boundTravel = 0.0f;  // a wheel's travel when its body's parts were last bounded
   btTransform partInBody = btTransform::getIdentity();  // for a body's colliders
 };
 
@@ -113,7 +114,6 @@ struct BodyRecord {
   // all, wheels anywhere along their travel, and whether one of them is a trigger.
   btVector3 partsLow{0, 0, 0};
   btVector3 partsHigh{0, 0, 0};
-  float partsTravel = 0.0f;  // the wheels' travel the box was made for
   bool partsBounded = false;
   bool hasTriggerPart = false;
   bool partsAwake = true;  // near a trigger: its parts are in the overlap world
