@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/bullet/bullet_convert.h"
 #include "platform/physics/bullet/bullet_records.h"
+#include "platform/physics/bullet/parts_wake.h"
 #include "platform/physics/bullet/ray_cast.h"
 #include "platform/physics/bullet/static_batches.h"
 #include "platform/physics/bullet/wheel_simulation.h"
@@ -38,10 +39,6 @@ constexpr int kSeparationSteps = 50;
 constexpr float kNewHitSpeed = 1.0f;
 // Fast bodies sweep a sphere between steps, so a car at full speed cannot pass through a wall.
 constexpr float kSweepThreshold = 0.3f;
-// A body's parts join the overlap world once the box round them comes this near a trigger, and
-// leave it once they are this far from every one: apart, they cannot overlap one.
-constexpr float kWakeDistance = 0.25f;
-constexpr float kSleepDistance = 1.0f;
 
 // A transform split into where it is, how it is turned and how it is scaled.
 struct Placement {
@@ -166,6 +163,7 @@ void BulletPhysics::colliderOff(Collider& collider) {
   if (record.body != nullptr) {
     record.body->shapeDirty = true;
     std::erase(record.body->solids, &record);
+    std::erase(record.body->parts, &record);
     std::erase_if(record.body->wheels, [&](const WheelMount& m) { return m.record == &record; });
   }
   // The dispatcher reports the exits of a collider switched off; its pairs are no longer ours.
@@ -321,6 +319,7 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
   removeBodyFromWorld(body);
   Rigidbody& rb = *body.body;
   body.solids.clear();
+  body.parts.clear();
   body.wheels.clear();
   body.childShapes.clear();
   body.compound = std::make_unique<btCompoundShape>();
@@ -336,9 +335,11 @@ void BulletPhysics::rebuildBody(BodyRecord& body) {
     Collider& collider = *record->collider;
     const Placement rel = split(bodyToWorldInverse * collider.transform().localToWorld());
     const btTransform inBody = fromCentre * toBt(rel.position, rel.rotation);
-    if (record->partObject)
+    if (record->partObject) {
       record->partInBody =
           inBody * btTransform(btQuaternion::getIdentity(), toBt(record->partShape.offset));
+      body.parts.push_back(record.get());
+    }
     if (WheelCollider* wheel = record->wheel) {
       WheelMount mount;
       mount.wheel = wheel;
@@ -677,78 +678,10 @@ void BulletPhysics::writeBodies() {
   }
 }
 
-void BulletPhysics::boundParts(BodyRecord& body) {
-  body.partsBounded = false;
-  body.hasTriggerPart = false;
-  for (auto& [serial, record] : colliders_) {
-    if (record->body != &body || !record->partObject) continue;
-    const btCollisionShape& shape = *record->partObject->getCollisionShape();
-    body.hasTriggerPart = body.hasTriggerPart || record->collider->isTrigger;
-    btTransform at = record->partInBody;
-    const float travel = record->wheel != nullptr ? record->wheel->suspensionDistance : 0.0f;
-    // A wheel hangs anywhere from its mount to the end of its travel.
-    for (int end = 0; end < (travel > 0.0f ? 2 : 1); ++end) {
-      if (end == 1) at.setOrigin(at.getOrigin() - at.getBasis().getColumn(1) * travel);
-      btVector3 low, high;
-      shape.getAabb(at, low, high);
-      if (!body.partsBounded) {
-        body.partsLow = low;
-        body.partsHigh = high;
-        body.partsBounded = true;
-      }
-      body.partsLow.setMin(low);
-      body.partsHigh.setMax(high);
-    }
-    record->boundTravel = travel;
-  }
-}
-
-void BulletPhysics::wakeParts() {
-  partsBounds_.clear();
-  for (auto& [serial, record] : bodies_) {
-    BodyRecord& body = *record;
-    if (!body.rigid) continue;
-    for (const WheelMount& mount : body.wheels) {
-      if (mount.wheel->suspensionDistance != mount.record->boundTravel) {
-        boundParts(body);
-        break;
-      }
-    }
-    if (!body.partsBounded) continue;
-    btVector3 low, high;
-    btTransformAabb(body.partsLow, body.partsHigh, 0.0f, body.rigid->getWorldTransform(), low,
-                    high);
-    partsBounds_.push_back({&body, low, high});
-  }
-  for (const PartsBounds& bounds : partsBounds_) {
-    BodyRecord& body = *bounds.body;
-    const float distance = body.partsAwake ? kSleepDistance : kWakeDistance;
-    const btVector3 pad(distance, distance, distance);
-    const btVector3 low = bounds.low - pad;
-    const btVector3 high = bounds.high + pad;
-    bool near = false;
-    for (const ColliderRecord* zone : zones_) {
-      if (!zone->partObject || !zone->partInWorld) continue;
-      const btBroadphaseProxy* proxy = zone->partObject->getBroadphaseHandle();
-      if (proxy != nullptr && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) {
-        near = true;
-        break;
-      }
-    }
-    // Two bodies meet in the overlap world only through a trigger one of them carries.
-    for (const PartsBounds& other : partsBounds_) {
-      if (near) break;
-      if (other.body == &body || !(body.hasTriggerPart || other.body->hasTriggerPart)) continue;
-      near = TestAabbAgainstAabb2(low, high, other.low, other.high);
-    }
-    body.partsAwake = near;
-  }
-}
-
 // Far from every trigger a body's parts cannot overlap one: they leave the overlap world, which
 // then places and pairs only the parts that may meet a trigger.
 void BulletPhysics::placeParts() {
-  wakeParts();
+  partsWake_.decide(bodies_, zones_);
   for (ColliderRecord* riding : riding_) {
     ColliderRecord& part = *riding;
     if (!part.partObject || part.body == nullptr || !part.body->rigid) continue;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <LinearMath/btVector3.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/physics/bullet/parts_wake.h"
 #include "platform/physics/physics_backend.h"
 
 class btBroadphaseInterface;
@@ -109,8 +108,6 @@ class BulletPhysics final : public PhysicsBackend {
   void teleport(BodyRecord& body);
   void writeBodies();
   void resetBody(BodyRecord& body, const char* why);
-  void boundParts(BodyRecord& body);
-  void wakeParts();
   void placeParts();
   void collectImpacts(const std::unordered_map<const btCollisionObject*, Vec3>& before);
   void reportTriggers();
@@ -142,11 +139,7 @@ class BulletPhysics final : public PhysicsBackend {
   std::vector<ColliderRecord*> standing_;
   std::vector<ColliderRecord*> riding_;
   std::vector<ColliderRecord*> zones_;  // the triggers without a body
-  struct PartsBounds {
-    BodyRecord* body;
-    btVector3 low, high;
-  };
-  std::vector<PartsBounds> partsBounds_;  // this step's, kept for its storage
+  PartsWake partsWake_;
   // Each object of a built static collider's chain: the colliders to look at when it moves.
   std::unordered_map<const GameObject*, std::vector<ColliderRecord*>> staticsByObject_;
   bool dirty_ = false;

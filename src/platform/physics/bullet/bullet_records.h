@@ -94,6 +94,7 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderShape> childShapes;
   std::vector<ColliderRecord*> solids;  // compound child i is solids[i]
+  std::vector<ColliderRecord*> parts;   // its colliders in the overlap world, in serial order
   std::vector<WheelMount> wheels;
   std::unique_ptr<btRigidBody> rigid;
   bool shapeDirty = true;
