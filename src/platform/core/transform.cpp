@@ -41,6 +41,15 @@ const glm::mat4& Transform::worldMatrix() const {
   return world_;
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const glm::mat4& world = worldMatrix();
+  if (inverseStamp_ != worldStamp_) {
+    inverseWorld_ = glm::inverse(world);
+    inverseStamp_ = worldStamp_;
+  }
+  return inverseWorld_;
+}
+
 glm::mat4 Transform::localToWorld() const {
   return worldMatrix();
 }
@@ -71,7 +80,7 @@ Quat Transform::rotation() const {
 
 void Transform::setPosition(const Vec3& world) {
   const Transform* p = parent();
-  localPosition = p ? Vec3(glm::inverse(p->localToWorld()) * Vec4(world, 1.0f)) : world;
+  localPosition = p ? Vec3(p->worldToLocalMatrix() * Vec4(world, 1.0f)) : world;
 }
 
 void Transform::setRotation(const Quat& world) {

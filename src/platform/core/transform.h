@@ -104,6 +104,10 @@ class Transform {
   mutable std::uint64_t worldChanges_ = 0;
   mutable const Transform* worldParent_ = nullptr;
   mutable std::uint64_t worldParentStamp_ = 0;
+  // Its inverse, for placing children by world positions, and the stamp it was taken from.
+  const glm::mat4& worldToLocalMatrix() const;
+  mutable glm::mat4 inverseWorld_{1.0f};
+  mutable std::uint64_t inverseStamp_ = 0;
   // The same for the world rotation.
   const Quat& worldRotation() const;
   mutable Quat turn_ = identityRotation();

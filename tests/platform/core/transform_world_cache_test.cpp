@@ -102,5 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                  c.other->transform().localPosition = Vec3{0, 1, 0};
                }}));
 
+// Placing by a world position goes through the parent's inverse, remembered like its matrix: a
+// move above between two placings is seen.
+TEST(WorldCache, PlacingInTheWorldFollowsTheParentsMoves) {
+  Chain c;
+  const Vec3 target{5, 5, 5};
+  c.leaf->transform().setPosition(target);
+  c.root->transform().localPosition = Vec3{-7, 0, 2};
+  c.middle->transform().rotate(Vec3{0.0f, 45.0f, 0.0f});
+  c.leaf->transform().setPosition(target);
+  const Vec3 placed = c.leaf->transform().position();
+  EXPECT_NEAR(placed.x, target.x, 1e-4f);
+  EXPECT_NEAR(placed.y, target.y, 1e-4f);
+  EXPECT_NEAR(placed.z, target.z, 1e-4f);
+}
+
 }  // namespace
 }  // namespace vondra::platform
