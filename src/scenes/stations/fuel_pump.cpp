@@ -42,8 +42,10 @@ void buildFuelPump(platform::Scene& scene, GameObject& root, ServiceStations& ou
              {kIslandSide + 2.4f, kCanopyHeight * 0.5f, along}, white);
   shapeObject(scene, &station, "Canopy", Shape::Box, {9.0f, 0.5f, 11.0f},
               {kIslandSide - 0.5f, kCanopyHeight + 0.25f, 0.0f}, white);
+  // The band hangs a centimetre below the canopy's underside, so the two never share a face
+  // that flickers between white and red as the camera moves.
   shapeObject(scene, &station, "CanopyStripe", Shape::Box, {9.05f, 0.2f, 11.05f},
-              {kIslandSide - 0.5f, kCanopyHeight + 0.1f, 0.0f}, red);
+              {kIslandSide - 0.5f, kCanopyHeight + 0.09f, 0.0f}, red);
 
   GameObject& stop = placeAt(scene, station, "gaspoint", {0.0f, 0.0f, 0.0f});
   addTrigger(stop, {3.0f, 2.0f, 3.0f});
