@@ -17,17 +17,19 @@ runs=${3:-7}
 cpu=${4:-0}
 command -v taskset >/dev/null || { echo "headless_levels: taskset is missing (util-linux)" >&2; exit 2; }
 
-# One run: prints "wall cpu" in seconds.
+# One run: prints "wall cpu" in seconds (wall to the millisecond, processor to the hundredth).
 run_once() {
-  local program=$1 script=$2 data out
+  local program=$1 script=$2 data out start end
   data=$(mktemp -d)
   out=$(mktemp)
-  /usr/bin/time -f "%e %U %S" -o "$out" taskset -c "$cpu" "$program" --headless \
+  start=$(date +%s%N)
+  /usr/bin/time -f "%U %S" -o "$out" taskset -c "$cpu" "$program" --headless \
     --data-dir "$data" --script "$script" >/dev/null 2>&1 || {
     echo "headless_levels: $program failed on $script" >&2
     exit 1
   }
-  awk '{ printf "%s %.3f\n", $1, $2 + $3 }' "$out"
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) '{ printf "%.3f %.2f\n", ns / 1e9, $1 + $2 }' "$out"
   rm -rf "$data" "$out"
 }
 

@@ -174,16 +174,28 @@ class Engine {
   // while it lasts: the store checks that what it writes is saved in one commit (see
   // Settings::beginAction). `what` names the call in the store's log line ("onUpdate",
   // "press"); `component` is whose it is, or null.
+  // Every hook of every frame is one, so what it costs without a store stays inline.
   class Action {
    public:
     // `ownAction`: an action of its own even inside another (see guardedEvent).
     Action(const Engine& engine, const Component* component, const char* what,
-           bool ownAction = false);
-    ~Action();
+           bool ownAction = false)
+        : settings_(engine.closing_ ? nullptr : engine.settings_),
+          component_(component),
+          what_(what) {
+      if (settings_ != nullptr) begin(ownAction);
+    }
+    ~Action() {
+      if (settings_ != nullptr) end();
+    }
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
 
    private:
+    void begin(bool ownAction);
+    void end();
+    [[gnu::cold]] void reportSplit();
+
     Settings* settings_;
     const Component* component_;
     const char* what_;

@@ -7,21 +7,20 @@
 
 namespace vondra::platform {
 
-Engine::Action::Action(const Engine& engine, const Component* component, const char* what,
-                       bool ownAction)
-    : settings_(engine.closing_ ? nullptr : engine.settings_), component_(component), what_(what) {
-  if (settings_ != nullptr) settings_->beginAction(ownAction);
+void Engine::Action::begin(bool ownAction) {
+  settings_->beginAction(ownAction);
 }
 
-Engine::Action::~Action() {
-  if (settings_ == nullptr) return;
-  settings_->endAction([this] {
-    std::string who = component_ != nullptr ? component_->typeInfo().name + "." : std::string();
-    who += what_;
-    // Destruction waits for the end of the frame, so the component is still there.
-    if (component_ != nullptr) who += " on \"" + component_->gameObject().name + "\"";
-    return who;
-  });
+void Engine::Action::end() {
+  if (settings_->closeAction()) reportSplit();
+}
+
+void Engine::Action::reportSplit() {
+  std::string who = component_ != nullptr ? component_->typeInfo().name + "." : std::string();
+  who += what_;
+  // Destruction waits for the end of the frame, so the component is still there.
+  if (component_ != nullptr) who += " on \"" + component_->gameObject().name + "\"";
+  settings_->reportSplitAction(who);
 }
 
 }  // namespace vondra::platform

@@ -78,17 +78,35 @@ class Settings {
   // it. Writes outside any action are not counted. An action `ownAction` stands alone even
   // inside another (each event a queue delivers). `who` gives the action's name, asked for only
   // when it is needed.
+  // Every call of every hook is bracketed, so these stay inline and reuse the records of ended
+  // actions rather than make and free one each time.
   void beginAction(bool ownAction = false) {
-    if (ownAction || actions_.empty())
-      actions_.emplace_back();
-    else
-      ++actions_.back().depth;
+    if (!ownAction && openActions_ > 0) {
+      ++actions_[openActions_ - 1].depth;
+      return;
+    }
+    if (openActions_ == actions_.size()) actions_.emplace_back();
+    Action& opened = actions_[openActions_++];
+    opened.depth = 1;
+    opened.commits.clear();
   }
   template <class Who>
   void endAction(Who&& who) {
-    if (actions_.empty() || --actions_.back().depth > 0) return;
-    if (actions_.back().commits.size() > 1) splitAction(who());
-    actions_.pop_back();
+    if (closeAction()) reportSplitAction(who());
+  }
+  // endAction in two halves, for a caller that names the action only when it must: true when
+  // the action ended after more than one commit, which reportSplitAction then logs and closes.
+  bool closeAction() {
+    if (openActions_ == 0) return false;
+    Action& running = actions_[openActions_ - 1];
+    if (--running.depth > 0) return false;
+    if (running.commits.size() > 1) return true;
+    --openActions_;
+    return false;
+  }
+  void reportSplitAction(const std::string& who) {
+    splitAction(who);
+    --openActions_;
   }
   int splitActions() const { return splitActions_; }
   const std::string& lastSplitAction() const { return lastSplitAction_; }  // its log line
@@ -145,7 +163,10 @@ class Settings {
     int depth = 1;                     // calls that make it up, still running
     std::vector<std::string> commits;  // the keys of each of its commits
   };
-  std::vector<Action> actions_;  // the running action last; the ones it stands apart from before
+  // The running action at openActions_ - 1, the ones it stands apart from before it; records
+  // past it are ended ones kept for reuse.
+  std::vector<Action> actions_;
+  std::size_t openActions_ = 0;
   int splitActions_ = 0;
   std::string lastSplitAction_;
   std::function<void(const std::string&)> commitListener_;
