@@ -8,6 +8,7 @@
 
 #include "bare_behaviour.h"
 #include "platform/core/engine.h"
+#include "platform/store/settings.h"
 
 namespace vondra::bench {
 
@@ -44,10 +45,16 @@ void BM_BareVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareVirtualLoop)->Arg(1000)->Arg(10000);
 
-// One object per behaviour, as a scene builder makes them.
-void BM_EngineFrame(benchmark::State& state) {
+// One object per behaviour, as a scene builder makes them; with the store the game has, each
+// hook call is one player action it watches.
+void engineFrame(benchmark::State& state, bool withStore) {
   platform::DebugLog log;
   platform::Engine engine(log);
+  std::unique_ptr<platform::Settings> store;
+  if (withStore) {
+    store = platform::Settings::inMemory(log);
+    engine.setSettings(store.get());
+  }
   engine.loadSceneNow("Bench", [&](platform::Scene& s) {
     for (long i = 0; i < state.range(0); ++i)
       s.createObject("Object").addComponent<CountingBehaviour>();
@@ -58,8 +65,18 @@ void BM_EngineFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   perBehaviour(state);
+  engine.setSettings(nullptr);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  engineFrame(state, false);
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000);
+
+void BM_EngineFrameWithStore(benchmark::State& state) {
+  engineFrame(state, true);
+}
+BENCHMARK(BM_EngineFrameWithStore)->Arg(1000)->Arg(10000);
 
 }  // namespace
 }  // namespace vondra::bench
