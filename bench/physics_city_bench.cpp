@@ -98,6 +98,7 @@ void BM_OurPhysicsStep(benchmark::State& state) {
   state.counters["ours_over_bullet_pct"] =
       (cost.stepSeconds - cost.bulletSeconds) / std::max(cost.bulletSeconds, 1e-12) * 100.0;
   state.counters["colliders"] = static_cast<double>(city.physics->colliderCount());
+  state.counters["static_objects"] = static_cast<double>(city.physics->staticObjectCount());
 }
 BENCHMARK(BM_OurPhysicsStep)->Unit(benchmark::kMicrosecond);
 
