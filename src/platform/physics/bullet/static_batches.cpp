@@ -72,7 +72,8 @@ void StaticBatches::remove(ColliderRecord& record) {
     batch->children[static_cast<std::size_t>(child)]->batchChild = child;
   if (batch->children.empty()) {
     world_->removeCollisionObject(&batch->object);
-    batches_.erase(batch->square);
+    const std::pair<int, int> square = batch->square;  // the batch goes with its entry
+    batches_.erase(square);
     return;
   }
   batch->compound.recalculateLocalAabb();
