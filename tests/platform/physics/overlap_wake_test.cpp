@@ -39,6 +39,16 @@ GameObject& addFloatingBody(Scene& s, const char* name, float x) {
   return body;
 }
 
+// A 2 m trigger box at x = 0 that hears what comes in.
+void addZone(Scene& s) {
+  GameObject& zone = s.createObject("Zone");
+  zone.transform().localPosition = Vec3{0.0f, 5.0f, 0.0f};
+  auto& box = zone.addComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.size = Vec3{2.0f};
+  zone.addComponent<GapEar>();
+}
+
 bullet::BulletPhysics& backendOf(PhysicsWorld& world) {
   return *static_cast<bullet::BulletPhysics*>(world.engine->service<Physics>().backend());
 }
@@ -58,15 +68,20 @@ void slide(PhysicsWorld& world, GameObject& mover, float step, int frames) {
 constexpr float kStep = 0.05f;
 constexpr float kHeardWithin = 2.0f * kStep + 1e-4f;
 
+// One enter heard just inside `gap`, one exit just outside it.
+void expectHeardOnceAt(const GapEar& ear, float gap) {
+  ASSERT_EQ(ear.enters.size(), 1u);
+  ASSERT_EQ(ear.exits.size(), 1u);
+  EXPECT_LT(ear.enters[0], gap);
+  EXPECT_GT(ear.enters[0], gap - kHeardWithin);
+  EXPECT_GT(ear.exits[0], gap);
+  EXPECT_LT(ear.exits[0], gap + kHeardWithin);
+}
+
 TEST(OverlapWake, AZoneHearsABodyFromFarAwayAtTheStepItEntersAndLeaves) {
   PhysicsWorld world;
   world.load([](Scene& s) {
-    GameObject& zone = s.createObject("Zone");
-    zone.transform().localPosition = Vec3{0.0f, 5.0f, 0.0f};
-    auto& box = zone.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = Vec3{2.0f};
-    zone.addComponent<GapEar>();
+    addZone(s);
     addFloatingBody(s, "Crate", -20.02f);
   });
   world.frames(3);
@@ -75,12 +90,7 @@ TEST(OverlapWake, AZoneHearsABodyFromFarAwayAtTheStepItEntersAndLeaves) {
   // The boxes (half sizes 1 and 0.5) overlap while their centres are under 1.5 m apart.
   slide(world, world.object("Crate"), kStep, 800);
   auto& ear = *world.object("Zone").getComponent<GapEar>();
-  ASSERT_EQ(ear.enters.size(), 1u);
-  ASSERT_EQ(ear.exits.size(), 1u);
-  EXPECT_LT(ear.enters[0], 1.5f);
-  EXPECT_GT(ear.enters[0], 1.5f - kHeardWithin);
-  EXPECT_GT(ear.exits[0], 1.5f);
-  EXPECT_LT(ear.exits[0], 1.5f + kHeardWithin);
+  expectHeardOnceAt(ear, 1.5f);
   EXPECT_EQ(backendOf(world).overlapObjectCount(), zoneOnly) << "far again, out again";
 }
 
@@ -102,23 +112,13 @@ TEST(OverlapWake, ABodysOwnTriggerHearsAnotherBodyFromFarAway) {
   slide(world, world.object("Rover"), kStep, 395);
   slide(world, world.object("Rover"), -kStep, 395);
   auto& ear = *world.object("Sensor").getComponent<GapEar>();
-  ASSERT_EQ(ear.enters.size(), 1u);
-  ASSERT_EQ(ear.exits.size(), 1u);
-  EXPECT_LT(ear.enters[0], 1.0f);
-  EXPECT_GT(ear.enters[0], 1.0f - kHeardWithin);
-  EXPECT_GT(ear.exits[0], 1.0f);
-  EXPECT_LT(ear.exits[0], 1.0f + kHeardWithin);
+  expectHeardOnceAt(ear, 1.0f);
 }
 
 TEST(OverlapWake, AZoneMovedOntoAFarBodyHearsItAtOnce) {
   PhysicsWorld world;
   world.load([](Scene& s) {
-    GameObject& zone = s.createObject("Zone");
-    zone.transform().localPosition = Vec3{0.0f, 5.0f, 0.0f};
-    auto& box = zone.addComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = Vec3{2.0f};
-    zone.addComponent<GapEar>();
+    addZone(s);
     addFloatingBody(s, "Crate", 50.0f);
   });
   world.frames(3);
