@@ -175,6 +175,7 @@ void BulletPhysics::colliderOff(Collider& collider) {
   });
   std::erase(standing_, &record);
   std::erase(riding_, &record);
+  std::erase(zones_, &record);
   colliderSerials_.erase(found);
   colliders_.erase(serial);
   dirty_ = true;
