@@ -37,11 +37,13 @@ struct ColliderRecord;
 class StaticBatches;
 class WheelSimulation;
 
-// The game's physics on Bullet. Solid shapes live in a dynamics world; triggers and every
-// collider of a body live again in a second, collision-only world where overlaps are found, so a
-// car's body, wheels and markers each meet the zones on their own without taking part in the
-// solving. The engine's fixed step (0.02 s) runs as `kSubsteps` Bullet steps, which keeps the
-// wheel springs and fast cars steady.
+// The game's physics on Bullet. Solid shapes live in a dynamics world, the standing boxes
+// batched by the square of ground they stand on (StaticBatches); triggers, and every collider of
+// a body while the body is near a trigger (PartsWake), live again in a second, collision-only
+// world where overlaps are found, so a car's body, wheels and markers each meet the zones on
+// their own without taking part in the solving. Rays meet boxes exactly (ray_cast.h). The
+// engine's fixed step (0.02 s) runs as `kSubsteps` Bullet steps, which keeps the wheel springs
+// and fast cars steady.
 //
 // Order is kept by the order things were switched on, never by addresses, so the same run gives
 // the same numbers bit for bit.
