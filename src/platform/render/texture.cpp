@@ -25,8 +25,7 @@ Texture::Texture(int width, int height, Format format, bool mipmaps)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       format_(format),
-      mipmaps_(mipmaps),
-      pixels_(static_cast<std::size_t>(width_) * height_ * channels(), 0) {}
+      mipmaps_(mipmaps) {}
 
 std::shared_ptr<Texture> Texture::create(int width, int height, Format format, bool mipmaps) {
   return std::shared_ptr<Texture>(new Texture(width, height, format, mipmaps));
@@ -81,6 +80,7 @@ Color Texture::getPixel(int x, int y) const {
 
 void Texture::fill(const Color& color) {
   pendingPaint_.clear();  // painted over whole
+  paintNow();
   const int n = channels();
   std::uint8_t bytes[4];
   for (int c = 0; c < n; ++c) bytes[c] = toByte(color[c]);

@@ -56,18 +56,25 @@ class Texture {
  private:
   Texture(int width, int height, Format format, bool mipmaps);
   std::size_t offsetOf(int x, int y) const;
+  // The pixels are made (black) when first needed, and painted: a texture nothing reads costs
+  // no memory.
   void paintNow() const {
+    if (pixels_.empty()) pixels_.assign(byteCount(), 0);
     if (pendingPaint_.empty()) return;
     auto paints = std::move(pendingPaint_);
     pendingPaint_.clear();
     for (auto& paint : paints) paint(const_cast<Texture&>(*this));
+  }
+  std::size_t byteCount() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+           static_cast<std::size_t>(channels());
   }
 
   int width_;
   int height_;
   Format format_;
   bool mipmaps_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 1;
   mutable std::vector<std::function<void(Texture&)>> pendingPaint_;
 };

@@ -34,6 +34,22 @@ TEST(TexturePaintLater, IsNotPaintedUntilReadThenPaintedOnce) {
   EXPECT_EQ(paints, 1);
 }
 
+// Its pixels are made only when first needed: made then, they are all there and black.
+TEST(TexturePaintLater, AFreshTextureReadsBlackAtItsWholeSize) {
+  for (const auto format : {Texture::Format::RGB24, Texture::Format::RGBA32}) {
+    auto texture = Texture::create(3, 2, format, false);
+    const auto& pixels = texture->pixels();
+    ASSERT_EQ(pixels.size(), 3u * 2u * static_cast<std::size_t>(texture->channels()));
+    for (std::uint8_t byte : pixels) EXPECT_EQ(byte, 0);
+    EXPECT_EQ(texture->getPixel(2, 1).a, format == Texture::Format::RGB24 ? 1.0f : 0.0f);
+    auto written = Texture::create(3, 2, format, false);
+    written->setPixel(2, 1, kBlue);
+    EXPECT_EQ(written->getPixel(2, 1).b, 1.0f);
+    EXPECT_EQ(written->getPixel(0, 0).b, 0.0f);
+    EXPECT_EQ(written->pixels().size(), pixels.size());
+  }
+}
+
 TEST(TexturePaintLater, AnUploadSeenBeforeAnyReadStillSeesThePaint) {
   int paints = 0;
   auto texture = redLater(&paints);
