@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/action_ledger.h"
 #include "platform/core/component.h"
 #include "platform/core/debug_log.h"
 #include "platform/core/game_object.h"
@@ -61,7 +62,7 @@ class Engine {
   void noteObjectsChanged() { ++objectsChanges_; }
 
   // The store every component reads; the owner of the engine provides it.
-  void setSettings(Settings* settings) { settings_ = settings; }
+  void setSettings(Settings* settings);
   Settings& settings() const;
   bool hasSettings() const { return settings_ != nullptr; }
 
@@ -174,29 +175,30 @@ class Engine {
   // while it lasts: the store checks that what it writes is saved in one commit (see
   // Settings::beginAction). `what` names the call in the store's log line ("onUpdate",
   // "press"); `component` is whose it is, or null.
-  // Every hook of every frame is one, so what it costs without a store stays inline.
+  // Every hook of every frame is one, so it opens and closes the store's ledger inline; only an
+  // action that split calls into the store.
   class Action {
    public:
     // `ownAction`: an action of its own even inside another (see guardedEvent).
     Action(const Engine& engine, const Component* component, const char* what,
            bool ownAction = false)
-        : settings_(engine.closing_ ? nullptr : engine.settings_),
+        : engine_(&engine),
+          ledger_(engine.closing_ ? nullptr : engine.actions_),
           component_(component),
           what_(what) {
-      if (settings_ != nullptr) begin(ownAction);
+      if (ledger_ != nullptr) ledger_->begin(ownAction);
     }
     ~Action() {
-      if (settings_ != nullptr) end();
+      if (ledger_ != nullptr && ledger_->end()) reportSplit();
     }
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
 
    private:
-    void begin(bool ownAction);
-    void end();
     [[gnu::cold]] void reportSplit();
 
-    Settings* settings_;
+    const Engine* engine_;
+    ActionLedger* ledger_;
     const Component* component_;
     const char* what_;
   };
@@ -302,6 +304,7 @@ class Engine {
 
   DebugLog* log_;
   Settings* settings_ = nullptr;
+  ActionLedger* actions_ = nullptr;  // the store's running actions
   Time time_;
   Input input_;
   MovedObjects moved_;

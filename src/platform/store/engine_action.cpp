@@ -7,12 +7,9 @@
 
 namespace vondra::platform {
 
-void Engine::Action::begin(bool ownAction) {
-  settings_->beginAction(ownAction);
-}
-
-void Engine::Action::end() {
-  if (settings_->closeAction()) reportSplit();
+void Engine::setSettings(Settings* settings) {
+  settings_ = settings;
+  actions_ = settings != nullptr ? &settings->actions() : nullptr;
 }
 
 void Engine::Action::reportSplit() {
@@ -20,7 +17,10 @@ void Engine::Action::reportSplit() {
   who += what_;
   // Destruction waits for the end of the frame, so the component is still there.
   if (component_ != nullptr) who += " on \"" + component_->gameObject().name + "\"";
-  settings_->reportSplitAction(who);
+  if (engine_->hasSettings())
+    engine_->settings().reportSplitAction(who);
+  else
+    ledger_->dropSplit();
 }
 
 }  // namespace vondra::platform

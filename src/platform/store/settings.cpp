@@ -541,13 +541,13 @@ void Settings::changed(std::string_view key, const std::function<void(Disk&)>& c
 
 void Settings::save(std::string keys, const std::function<void(Disk&)>& change) {
   saveNow(change);
-  if (openActions_ > 0) actions_[openActions_ - 1].commits.push_back(keys);
+  actions_.committed(keys);
   if (commitListener_) commitListener_(keys);
 }
 
 void Settings::splitAction(const std::string& who) {
   std::string commits;
-  const std::vector<std::string>& all = actions_[openActions_ - 1].commits;
+  const std::vector<std::string>& all = actions_.commits();
   for (const std::string& keys : all) commits += (commits.empty() ? "" : "; ") + keys;
   lastSplitAction_ = "settings: " + who + " saved one action in " + std::to_string(all.size()) +
                      " commits (" + commits + "); a crash between them would keep only part of it";

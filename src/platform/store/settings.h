@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/action_ledger.h"
 #include "platform/core/debug_log.h"
 #include "platform/store/store_lock.h"
 
@@ -78,35 +79,17 @@ class Settings {
   // it. Writes outside any action are not counted. An action `ownAction` stands alone even
   // inside another (each event a queue delivers). `who` gives the action's name, asked for only
   // when it is needed.
-  // Every call of every hook is bracketed, so these stay inline and reuse the records of ended
-  // actions rather than make and free one each time.
-  void beginAction(bool ownAction = false) {
-    if (!ownAction && openActions_ > 0) {
-      ++actions_[openActions_ - 1].depth;
-      return;
-    }
-    if (openActions_ == actions_.size()) actions_.emplace_back();
-    Action& opened = actions_[openActions_++];
-    opened.depth = 1;
-    opened.commits.clear();
-  }
+  void beginAction(bool ownAction = false) { actions_.begin(ownAction); }
   template <class Who>
   void endAction(Who&& who) {
-    if (closeAction()) reportSplitAction(who());
+    if (actions_.end()) reportSplitAction(who());
   }
-  // endAction in two halves, for a caller that names the action only when it must: true when
-  // the action ended after more than one commit, which reportSplitAction then logs and closes.
-  bool closeAction() {
-    if (openActions_ == 0) return false;
-    Action& running = actions_[openActions_ - 1];
-    if (--running.depth > 0) return false;
-    if (running.commits.size() > 1) return true;
-    --openActions_;
-    return false;
-  }
+  // The running actions, which the engine opens and closes inline; an action it ends split it
+  // names and hands to reportSplitAction, which logs it and closes it.
+  ActionLedger& actions() { return actions_; }
   void reportSplitAction(const std::string& who) {
     splitAction(who);
-    --openActions_;
+    actions_.dropSplit();
   }
   int splitActions() const { return splitActions_; }
   const std::string& lastSplitAction() const { return lastSplitAction_; }  // its log line
@@ -159,14 +142,7 @@ class Settings {
   int batchDepth_ = 0;
   bool batchCleared_ = false;
   std::set<std::string, std::less<>> batchKeys_;
-  struct Action {
-    int depth = 1;                     // calls that make it up, still running
-    std::vector<std::string> commits;  // the keys of each of its commits
-  };
-  // The running action at openActions_ - 1, the ones it stands apart from before it; records
-  // past it are ended ones kept for reuse.
-  std::vector<Action> actions_;
-  std::size_t openActions_ = 0;
+  ActionLedger actions_;
   int splitActions_ = 0;
   std::string lastSplitAction_;
   std::function<void(const std::string&)> commitListener_;
