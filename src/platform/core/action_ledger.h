@@ -6,12 +6,20 @@
 
 namespace vondra::platform {
 
+class Settings;
+
 // The player actions running now and the commits each has made, for the store's check that one
 // action saves in one commit (see Settings::beginAction). The engine opens and closes one around
 // every call into the game, every hook of every frame, so this lives where the engine can do it
 // inline, and reuses the records of ended actions rather than make and free one each time.
 class ActionLedger {
  public:
+  explicit ActionLedger(Settings& store) : store_(&store) {}
+  ActionLedger(const ActionLedger&) = delete;
+  ActionLedger& operator=(const ActionLedger&) = delete;
+  // The store whose actions these are, which reports one that split.
+  Settings& store() const { return *store_; }
+
   // A call inside a running action belongs to it, unless `ownAction`: then it stands apart.
   void begin(bool ownAction = false) {
     if (!ownAction && open_ > 0) {
@@ -51,6 +59,7 @@ class ActionLedger {
     int depth = 1;                     // calls that make it up, still running
     std::vector<std::string> commits;  // the keys of each of its commits
   };
+  Settings* store_;
   std::vector<Running> running_;
   std::size_t open_ = 0;
 };

@@ -182,10 +182,7 @@ class Engine {
     // `ownAction`: an action of its own even inside another (see guardedEvent).
     Action(const Engine& engine, const Component* component, const char* what,
            bool ownAction = false)
-        : engine_(&engine),
-          ledger_(engine.closing_ ? nullptr : engine.actions_),
-          component_(component),
-          what_(what) {
+        : ledger_(engine.closing_ ? nullptr : engine.actions_), component_(component), what_(what) {
       if (ledger_ != nullptr) ledger_->begin(ownAction);
     }
     ~Action() {
@@ -197,7 +194,6 @@ class Engine {
    private:
     [[gnu::cold]] void reportSplit();
 
-    const Engine* engine_;
     ActionLedger* ledger_;
     const Component* component_;
     const char* what_;

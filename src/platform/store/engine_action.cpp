@@ -17,10 +17,7 @@ void Engine::Action::reportSplit() {
   who += what_;
   // Destruction waits for the end of the frame, so the component is still there.
   if (component_ != nullptr) who += " on \"" + component_->gameObject().name + "\"";
-  if (engine_->hasSettings())
-    engine_->settings().reportSplitAction(who);
-  else
-    ledger_->dropSplit();
+  ledger_->store().reportSplitAction(who);
 }
 
 }  // namespace vondra::platform

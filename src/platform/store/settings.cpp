@@ -290,7 +290,7 @@ class Settings::Disk {
   std::optional<sqlite::Statement> put_, erase_, eraseAll_;
 };
 
-Settings::Settings(DebugLog& log) : log_(log) {}
+Settings::Settings(DebugLog& log) : log_(log), actions_(*this) {}
 
 Settings::~Settings() {
   if (!unsaved_) return;
