@@ -81,18 +81,23 @@ void castShape(const btCollisionObject& object, const btCollisionShape& shape,
 // Each child the ray's box meets, in the order of the compound's own tree.
 struct CompoundChildren : btDbvt::ICollide {
   CompoundChildren(const btCollisionObject& object, const btCompoundShape& compound,
-                   const btVector3& from, const btVector3& to,
+                   const btTransform& frame, const btVector3& from, const btVector3& to,
                    btCollisionWorld::RayResultCallback& result)
-      : object_(object), compound_(compound), from_(from), to_(to), result_(result) {}
+      : object_(object),
+        compound_(compound),
+        frame_(frame),
+        from_(from),
+        to_(to),
+        result_(result) {}
   void Process(const btDbvtNode* leaf) override { castChild(leaf->dataAsInt); }
   void castChild(int child) {
     if (result_.m_closestHitFraction == btScalar(0.0)) return;
-    castShape(object_, *compound_.getChildShape(child),
-              object_.getWorldTransform() * compound_.getChildTransform(child), child, from_, to_,
-              result_);
+    castShape(object_, *compound_.getChildShape(child), frame_ * compound_.getChildTransform(child),
+              child, from_, to_, result_);
   }
   const btCollisionObject& object_;
   const btCompoundShape& compound_;
+  const btTransform& frame_;  // where the compound stands, which need not be its object's place
   const btVector3& from_;
   const btVector3& to_;
   btCollisionWorld::RayResultCallback& result_;
@@ -114,7 +119,7 @@ void castShape(const btCollisionObject& object, const btCollisionShape& shape,
   }
   if (shape.isCompound()) {
     const auto& compound = static_cast<const btCompoundShape&>(shape);
-    CompoundChildren children(object, compound, from, to, result);
+    CompoundChildren children(object, compound, frame, from, to, result);
     if (const btDbvt* tree = compound.getDynamicAabbTree(); tree != nullptr && tree->m_root) {
       const btTransform toCompound = frame.inverse();
       btDbvt::rayTest(tree->m_root, toCompound(from), toCompound(to), children);

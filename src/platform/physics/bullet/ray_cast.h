@@ -38,7 +38,6 @@ class RayNeighbourhood {
   // A ray that lies within the gathered box, against the shapes gathered.
   void cast(const btVector3& from, const btVector3& to,
             btCollisionWorld::RayResultCallback& result) const;
-  std::size_t size() const { return shapes_.size(); }
 
  private:
   // One shape to cast against: an object's own, or one child of a compound near the rays.

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -48,7 +47,6 @@ class StaticBatches {
   void remove(ColliderRecord& record);
   // Takes every batch out of the world at once, for the end of the physics.
   void clear();
-  std::size_t batchCount() const { return batches_.size(); }
 
  private:
   btCollisionWorld* world_;

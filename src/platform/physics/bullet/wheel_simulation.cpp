@@ -75,6 +75,7 @@ void WheelSimulation::apply(BodyRecord& body, float seconds) {
     high.setMax(to);
   }
   const btVector3 pad(kNeighbourhoodPad, kNeighbourhoodPad, kNeighbourhoodPad);
+  // A wheel ray only for its filter: not its own car, only what bodies meet.
   near_.gather(*world_, low - pad, high + pad, WheelRay(low, high, &rigid));
   for (WheelMount& mount : body.wheels) {
     const WheelCollider& wheel = *mount.wheel;
