@@ -23,8 +23,8 @@ using palette::kWhite;
 const Color kDark{0.03f, 0.04f, 0.08f, 1.0f};
 
 // A bar that fills over and over while the screen waits.
-void spinner(platform::Scene& scene, GameObject& screen) {
-  platform::Image& bar = loadingBar(scene, screen, {640.0f, 640.0f}, {500.0f, 16.0f}, kAccent);
+void spinner(platform::Scene& scene, GameObject& screen, float y) {
+  platform::Image& bar = loadingBar(scene, screen, {640.0f, y}, {500.0f, 16.0f}, kAccent);
   bar.gameObject().addComponent<Filler>();
 }
 
@@ -37,18 +37,19 @@ GameObject& buildLoadingScreens(MenuParts& parts,
 
   GameObject& simple = menuPanel(scene, parts.overlay, "SimpleLoading", kDark);
   label(scene, simple, "Text", {640.0f, 360.0f}, {600.0f, 60.0f}, "Loading...", 40.0f, kWhite);
-  spinner(scene, simple);
+  spinner(scene, simple, 640.0f);
   simple.setActive(false);
   manager.simpleLoading = &simple;
 
   GameObject& pictured = menuPanel(scene, parts.overlay, "LoadingPanel", kWhite);
   if (!loadingPictures.empty())
     pictured.getComponent<platform::Image>()->sprite = loadingPictures.front();
-  // The words and the bar on a dark band of their own, so the picture does not swallow them.
-  block(scene, pictured, "Band", {640.0f, 625.0f}, {1280.0f, 110.0f},
+  // The words and the bar on a dark band of their own, so the picture does not swallow them,
+  // below the car's wheels (which reach 612).
+  block(scene, pictured, "Band", {640.0f, 668.0f}, {1280.0f, 104.0f},
         Color{0.0f, 0.0f, 0.0f, 0.55f});
-  label(scene, pictured, "Text", {640.0f, 600.0f}, {600.0f, 50.0f}, "Loading...", 36.0f, kWhite);
-  spinner(scene, pictured);
+  label(scene, pictured, "Text", {640.0f, 645.0f}, {600.0f, 50.0f}, "Loading...", 36.0f, kWhite);
+  spinner(scene, pictured, 690.0f);
   pictured.setActive(false);
   manager.Loading_Panel = &pictured;
 

@@ -75,7 +75,8 @@ std::shared_ptr<platform::Sprite> loadingPicture(const Color& sky, const Color& 
   fillTrapezoid(*texture, 90, 110, 124.0f, 156.0f, 108.0f, 156.0f, glass);
   fillTrapezoid(*texture, 90, 110, 162.0f, 192.0f, 162.0f, 212.0f, glass);
   fillRect(*texture, 240, 116, 250, 122, Color{1.0f, 0.9f, 0.4f, 1.0f});
-  fillRect(*texture, 70, 116, 76, 122, Color{0.8f, 0.1f, 0.1f, 1.0f});
+  // The tail lamp a deep red lens, so it reads on a red car too.
+  fillRect(*texture, 70, 116, 76, 122, Color{0.45f, 0.0f, 0.02f, 1.0f});
   for (float cx : {110.0f, 212.0f}) {
     fillDisc(*texture, cx, 138.0f, 15.0f, tyre);
     fillDisc(*texture, cx, 138.0f, 6.0f, Color{0.75f, 0.75f, 0.78f, 1.0f});
